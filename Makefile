@@ -1,0 +1,56 @@
+# Top-level entry points: `make run` starts the tutor on the bundled course, `make test` runs
+# every test twice, once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev unifont
+BUILD    := build
+SANITIZED := build-sanitize
+JOBS     ?= $(shell nproc)
+COURSE   := zedevur
+
+.PHONY: all deps build run test test-plain test-sanitized rundir clean
+
+all: build
+
+# Installs what is missing from Debian's packages, or says what to install.
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing \
+	      || { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; }; \
+	  else \
+	    echo "Missing packages. Run:"; echo "  sudo apt-get install -y$$missing"; exit 1; \
+	  fi; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+# build/run holds the bundled course, its index and the font: the folder qxtut starts in.
+rundir: build
+	mkdir -p $(BUILD)/run
+	cp courses/$(COURSE).txt $(BUILD)/run/
+	cp fonts/tutorial.fon $(BUILD)/run/
+	cd $(BUILD)/run && ../qxtool index $(COURSE).txt
+
+run: rundir
+	cd $(BUILD)/run && ../qxtut
+
+test-plain: rundir
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitized: deps
+	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON
+	cmake --build $(SANITIZED) -j $(JOBS)
+	cd $(SANITIZED) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+test: test-plain
+	$(MAKE) test-sanitized
+
+clean:
+	rm -rf $(BUILD) $(SANITIZED)

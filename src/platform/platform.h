@@ -1,0 +1,83 @@
+// The machine the system runs on: screen, keyboard, clock, speaker, the event log and the
+// screenshots, set up from the environment (QX_VIDEO, QX_KEYS, QX_SHOTS, QX_CLOCK, QX_EVENTS).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/vga.h"
+
+namespace qx::platform {
+
+struct Settings {
+    bool headless = false;            // QX_VIDEO=headless
+    std::string key_script_path;      // QX_KEYS
+    std::string shots_folder;         // QX_SHOTS
+    std::optional<std::int64_t> virtual_clock_start;  // QX_CLOCK
+    std::string events_path;          // QX_EVENTS
+
+    // Reads the QX_ variables; an unknown QX_VIDEO value is a FatalError naming it.
+    static Settings from_environment();
+};
+
+class EventLog {
+public:
+    explicit EventLog(const std::string& path);  // empty path: no log
+    ~EventLog();
+    void tone(int hertz, int units);
+    void box(std::string_view text);
+    void text(int row, int column, std::string_view text);
+    void shot(std::string_view name);
+    void exit(int code);
+
+private:
+    void write_line(const std::string& line);
+    std::FILE* file_ = nullptr;
+};
+
+// Event-log escaping: bytes outside printable ASCII and the backslash become \xHH.
+std::string escape_text(std::string_view bytes);
+// The reverse, also accepting "\\" for a backslash; qxtool reads its texts this way.
+std::string unescape_text(std::string_view text);
+
+class Platform {
+public:
+    explicit Platform(const Settings& settings);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    Vga& vga();
+    EventLog& events();
+
+    // Keys as the problem loop reads them: an ordinary key is its character code; an extended
+    // key (0 then its PC scan code) is the negated scan code. Key-script keys come first.
+    // Throws SessionClosed when the window is closed, or when a headless run has used up its
+    // key script (or has none) and the program asks for another key.
+    int poll_key();   // 0 when no key is waiting
+    int wait_key();   // blocks
+    // The DOS-style pair over the same queue: 0 then the scan code for an extended key.
+    bool key_hit();
+    int read_key_byte();
+
+    // Seconds since 1970, real or virtual (QX_CLOCK), and the local date as "%B %d, %Y".
+    std::int64_t clock_seconds() const;
+    std::string local_date() const;
+
+    // A square-wave tone; `units` are delay units of about 1 ms each. Logged as "tone HZ UNITS".
+    void sound_tone(int hertz, int units);
+
+    // Writes the screen to NAME.png in the shots folder (if one is set) and logs "shot NAME".
+    void take_shot(const std::string& name);
+    // Shows the current screen now (the window backend; headless does nothing).
+    void present();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qx::platform
