@@ -1,0 +1,16 @@
+// The subcommands of qxtool, one function each, reached through the table in main.cpp.
+// Each takes the words after the subcommand name and returns the exit code: 0 success,
+// 1 failure (the message on stderr), 2 a usage error.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qx::tool {
+
+using Arguments = std::vector<std::string>;
+
+int run_index(const Arguments& args);
+int run_compile(const Arguments& args);
+
+}  // namespace qx::tool

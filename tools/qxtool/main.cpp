@@ -1,0 +1,43 @@
+// qxtool: the author's and operator's tool. One subcommand per job, dispatched by name.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "commands.h"
+#include "platform/errors.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const qx::tool::Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"index", "index COURSE.txt", qx::tool::run_index},
+    {"compile", "compile FILE", qx::tool::run_compile},
+};
+
+int usage() {
+    std::fputs("usage: qxtool COMMAND ...\ncommands:\n", stderr);
+    for (const Command& command : kCommands) std::fprintf(stderr, "  qxtool %s\n", command.usage);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    for (const Command& command : kCommands) {
+        if (std::strcmp(argv[1], command.name) != 0) continue;
+        qx::tool::Arguments args(argv + 2, argv + argc);
+        try {
+            return command.run(args);
+        } catch (const qx::FatalError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+    }
+    return usage();
+}
