@@ -1,0 +1,78 @@
+// Loading the problem index and reading algorithm texts from the problem file by number.
+#include "store/problem_store.h"
+
+#include "mathtext/work_buffer.h"
+#include "platform/errors.h"
+
+namespace qx::store {
+
+void ProblemIndex::load_index(const std::string& path) {
+    if (loaded_) return;
+    FileHandle file = open_file(path, "rb");
+    if (!file) throw FatalError(format_text("The index file: %s, could not be found.", path.c_str()));
+    std::fseek(file.get(), 0, SEEK_END);
+    const long size = std::ftell(file.get());
+    std::fseek(file.get(), 0, SEEK_SET);
+    // The index is held whole, whatever its size: a course with more than 4,681 problems
+    // keeps working.
+    bytes_ = mathtext::allocate_zeroed(size > 0 ? static_cast<std::size_t>(size) : 0);
+    const std::size_t got = std::fread(bytes_.data(), 1, bytes_.size(), file.get());
+    bytes_.resize(got);
+    loaded_ = true;
+}
+
+void ProblemIndex::free_index() {
+    bytes_ = {};
+    loaded_ = false;
+}
+
+IndexRecord ProblemIndex::record(std::size_t position) const {
+    return decode_index_record(
+        std::span<const std::uint8_t>(bytes_).subspan(position * kIndexRecordSize, kIndexRecordSize));
+}
+
+std::optional<IndexRecord> ProblemIndex::find(int number) const {
+    std::size_t low = 0;
+    std::size_t high = record_count();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const IndexRecord candidate = record(middle);
+        if (candidate.number == number) return candidate;
+        if (candidate.number < number) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ProblemStore::open_problem_file(const std::string& path) {
+    problem_file_ = open_file(path, "rb");
+    return problem_file_ != nullptr;
+}
+
+void ProblemStore::close_problem_file() {
+    problem_file_.reset();
+}
+
+std::optional<AlgorithmText> ProblemStore::read_text(std::uint32_t offset, std::uint16_t length) {
+    if (!problem_file_) return std::nullopt;
+    mathtext::WorkBuffer bytes = mathtext::allocate_zeroed(std::size_t{length} + 1);
+    if (std::fseek(problem_file_.get(), static_cast<long>(offset), SEEK_SET) != 0) return std::nullopt;
+    if (std::fread(bytes.data(), 1, length, problem_file_.get()) != length) return std::nullopt;
+    AlgorithmText text(bytes.begin(), bytes.end());
+    text[length] = kEndOfText;
+    return text;
+}
+
+int ProblemStore::read_problem(int number) {
+    const std::optional<IndexRecord> found = index_.find(number);
+    if (!found) throw FatalError(format_text("Problem %d could not be found in the index.", number));
+    current_text_.reset();
+    current_text_ = read_text(found->text_offset, found->text_length);
+    if (!current_text_) throw FatalError(format_text("There was an error reading problem %d.", number));
+    return 0;
+}
+
+}  // namespace qx::store
