@@ -1,0 +1,151 @@
+// Program entry, the start-up sequences of the four modes, and the ways out.
+#include "shell/tutor.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "platform/errors.h"
+#include "platform/file_handle.h"
+
+namespace qx::shell {
+
+namespace {
+
+constexpr const char* kNoVgaMessage =
+    "\n\n     This computer does not have the right display hardware to run\n"
+    "     this program.  A graphics card that supports the IBM VGA\n"
+    "     display standard is required.";
+constexpr int kF10 = -68;
+
+}  // namespace
+
+Tutor::Tutor(graphics::Platform& platform, EnvironmentReader environment)
+    : platform_(platform), environment_(std::move(environment)) {}
+
+int Tutor::run(const std::vector<std::string>& words) {
+    try {
+        try {
+            flags_ = read_arguments(words);
+            start_up();
+        } catch (const FatalError& error) {
+            fatal_error(error.message());
+        } catch (const std::bad_alloc&) {
+            fatal_error("Out of memory.");
+        } catch (const SessionClosed&) {
+            leave_program(0);
+        }
+    } catch (const ProgramExit& exit) {
+        return finish(exit.code);
+    }
+    return finish(0);
+}
+
+void Tutor::start_up() {
+    random_.seed(2);
+    switch (startup_sequence(flags_)) {
+        case StartupSequence::tutorial:
+            run_tutorial_sequence();
+            break;
+        case StartupSequence::test:
+            run_test_sequence();
+            break;
+        case StartupSequence::demo:
+            run_demo_sequence();
+            break;
+    }
+}
+
+void Tutor::run_tutorial_sequence() {
+    start_graphics();
+    paths_ = build_paths(flags_, environment_);
+    store_.index().load_index(paths_.index);
+    wait_for_finish();
+}
+
+void Tutor::run_test_sequence() {
+    paths_ = build_paths(flags_, environment_);
+    store_.index().load_index(paths_.index);
+    start_graphics();
+    leave_program(0);
+}
+
+void Tutor::run_demo_sequence() {
+    start_graphics();
+    paths_ = build_paths(flags_, environment_);
+    leave_program(0);
+}
+
+// Stands where the menu and the problem loop run: keys are read until F10 ends the run.
+void Tutor::wait_for_finish() {
+    while (platform_.wait_key() != kF10) {
+    }
+    leave_program(0);
+}
+
+void Tutor::start_graphics() {
+    if (!open_file(paths_.font, "r")) {
+        start_up_message(format_text("Font file %s not found.", paths_.font.c_str()), 0);
+    }
+    graphics::Vga& vga = platform_.vga();
+    if (vga.set_video_mode(graphics::kGraphicsMode) == 0) start_up_message(kNoVgaMessage, 0);
+    vga.register_fonts(paths_.font);
+    vga.select_font("n2");
+    vga.set_write_mode(graphics::Vga::kWriteReplace);
+    platform_.present();
+}
+
+void Tutor::stop_graphics() {
+    platform_.vga().set_video_mode(graphics::kStartMode);
+}
+
+void Tutor::leave_program(int code) {
+    if (!exit_shot_taken_) {
+        exit_shot_taken_ = true;
+        platform_.take_shot("exit");
+    }
+    stop_graphics();
+    store_.index().free_index();
+    throw ProgramExit{code};
+}
+
+void Tutor::message_box(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    platform_.events().box(text);
+}
+
+void Tutor::fatal_error(const std::string& message) {
+    message_box(message);
+    leave_program(1);
+}
+
+void Tutor::start_up_message(const std::string& text, int code) {
+    graphics::Vga& vga = platform_.vga();
+    vga.output_text(text);
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+    throw ProgramExit{code};
+}
+
+int Tutor::finish(int code) {
+    if (!exit_shot_taken_) {
+        exit_shot_taken_ = true;
+        platform_.take_shot("exit");
+    }
+    platform_.events().exit(code);
+    return code;
+}
+
+int run_qxtut(int argc, char** argv) {
+    try {
+        const platform::Settings settings = platform::Settings::from_environment();
+        graphics::Platform platform(settings);
+        Tutor tutor(platform, [](const char* name) { return std::getenv(name); });
+        return tutor.run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const FatalError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
+
+}  // namespace qx::shell

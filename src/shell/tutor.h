@@ -1,0 +1,60 @@
+// The tutor program: owns the process-wide state of a run (mode flags, paths, the course, the
+// random generator) and runs the start-up sequence of its mode. Every way out passes through
+// `leave_program` or, before graphics start, a start-up message.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+#include "shell/graphics/graphics.h"
+#include "shell/modes.h"
+#include "store/problem_store.h"
+
+namespace qx::shell {
+
+class Tutor {
+public:
+    Tutor(graphics::Platform& platform, EnvironmentReader environment);
+
+    // Runs the whole program for the words after the program name; returns the exit code.
+    int run(const std::vector<std::string>& words);
+
+    // Checks the font file, enters graphics mode and registers the fonts.
+    void start_graphics();
+    void stop_graphics();
+    // Restores the screen, releases the index and ends the run with `code`.
+    [[noreturn]] void leave_program(int code);
+    // Shows a fatal message and ends the run with exit code 1.
+    [[noreturn]] void fatal_error(const std::string& message);
+    void message_box(const std::string& text);
+
+    const ModeFlags& flags() const { return flags_; }
+    const FilePaths& paths() const { return paths_; }
+    store::ProblemStore& store() { return store_; }
+    RandomGenerator& random() { return random_; }
+    graphics::Platform& platform() { return platform_; }
+
+private:
+    void start_up();
+    void run_tutorial_sequence();
+    void run_test_sequence();
+    void run_demo_sequence();
+    void wait_for_finish();
+    // A message on the text screen before any window exists; the run ends with `code`.
+    [[noreturn]] void start_up_message(const std::string& text, int code);
+    int finish(int code);
+
+    graphics::Platform& platform_;
+    EnvironmentReader environment_;
+    ModeFlags flags_;
+    FilePaths paths_;
+    store::ProblemStore store_;
+    RandomGenerator random_;
+    bool exit_shot_taken_ = false;
+};
+
+// The program's entry: sets up the machine layer from the environment and runs the tutor.
+int run_qxtut(int argc, char** argv);
+
+}  // namespace qx::shell
