@@ -1,0 +1,42 @@
+// qxtool index COURSE.txt: writes COURSE.inx beside the problem file from its marker lines.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "commands.h"
+#include "platform/file_handle.h"
+#include "store/course_indexer.h"
+
+namespace qx::tool {
+
+int run_index(const Arguments& args) {
+    if (args.size() != 1) {
+        std::fputs("usage: qxtool index COURSE.txt\n", stderr);
+        return 2;
+    }
+    const std::string& course_path = args[0];
+    std::ifstream in(course_path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "%s: cannot be read\n", course_path.c_str());
+        return 1;
+    }
+    const std::string course((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const store::IndexBuild build = store::build_course_index(course);
+    if (!build.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", course_path.c_str(), build.error.c_str());
+        return 1;
+    }
+    const std::size_t dot = course_path.rfind('.');
+    const std::size_t slash = course_path.rfind('/');
+    const bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string index_path = (has_extension ? course_path.substr(0, dot) : course_path) + ".inx";
+    const std::vector<std::uint8_t> bytes = store::encode_index(build.records);
+    FileHandle out = open_file(index_path, "wb");
+    if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) {
+        std::fprintf(stderr, "%s: cannot be written\n", index_path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace qx::tool
