@@ -17,9 +17,10 @@ void check_path_fits(const std::string& path) {
 // The data directory is the variable's value followed by the directory separator, or nothing.
 std::string data_directory(const ModeFlags& flags, const EnvironmentReader& environment) {
     const char* value = environment(flags.test ? "QXTEST" : "QXTUT");
-    if (value == nullptr) return {};
+    // An empty value names no directory, like an unset one: the files are in the current folder.
+    if (value == nullptr || *value == '\0') return {};
     std::string directory = value;
-    if (directory.empty() || directory.back() != '/') directory += '/';
+    if (directory.back() != '/') directory += '/';
     return directory;
 }
 

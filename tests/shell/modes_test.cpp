@@ -41,7 +41,7 @@ TEST(Modes, WordsEnvironmentAndPaths) {
          {"../disk.1/tutorial.fon", "../disk.1/probfile.txt", "../disk.1/probfile.inx",
           "tutorial.fil"}},
         {{"/first", "/second.x.y"}, {{"QXTUT", ""}}, StartupSequence::tutorial, false,
-         {"/tutorial.fon", "/second.txt", "/second.inx", "tutorial.fil"}},
+         {"tutorial.fon", "second.txt", "second.inx", "tutorial.fil"}},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.words));
