@@ -25,8 +25,11 @@ struct Settings {
 
 class EventLog {
 public:
-    explicit EventLog(const std::string& path);  // empty path: no log
+    // An empty path keeps no log; a log that cannot be opened is a FatalError.
+    explicit EventLog(const std::string& path);
     ~EventLog();
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
     void tone(int hertz, int units);
     void box(std::string_view text);
     void text(int row, int column, std::string_view text);
