@@ -1,0 +1,184 @@
+// Packing problems into records, the header's fields, and moving blocks of "tutorial.fil".
+#include "store/state_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/errors.h"
+#include "platform/file_handle.h"
+#include "platform/little_endian.h"
+
+namespace qx::store {
+
+namespace {
+
+using namespace header_field;
+namespace layout = lang::store_layout;
+
+constexpr std::size_t kRecordPart = 44;
+constexpr std::size_t kRecordResult = 45;
+constexpr std::size_t kRecordType = 46;
+constexpr std::size_t kRecordKey = 47;
+constexpr std::size_t kStringArea = 49;
+constexpr std::size_t kStringAreaSize = 6000;
+
+// The record slot of each text, in the block's order of texts (text1 .. old_response).
+constexpr std::array<std::size_t, layout::kTextCount> kSlotOfText = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,  // text1 .. solution5
+    20, 21,                                        // message, help
+    14, 15, 16, 17, 18,                            // buff1 .. buff5
+    19,                                            // old_response
+};
+
+bool valid_problem(int problem) { return problem >= 1 && problem <= kMaxProblems; }
+
+}  // namespace
+
+std::int16_t StateHeader::minutes() const { return read_i16(bytes, kMinutes); }
+void StateHeader::set_minutes(std::int16_t minutes) { write_i16(bytes, kMinutes, minutes); }
+std::int16_t StateHeader::mark() const { return read_i16(bytes, kMark); }
+void StateHeader::set_mark(std::int16_t mark) { write_i16(bytes, kMark, mark); }
+std::int32_t StateHeader::result() const { return static_cast<std::int32_t>(read_u32(bytes, kResult)); }
+void StateHeader::set_result(std::int32_t result) { write_u32(bytes, kResult, static_cast<std::uint32_t>(result)); }
+std::int16_t StateHeader::count() const { return read_i16(bytes, kCount); }
+void StateHeader::set_count(std::int16_t count) { write_i16(bytes, kCount, count); }
+
+std::int16_t StateHeader::tries(int problem) const {
+    return valid_problem(problem) ? read_i16(bytes, kTries + 2 * problem) : 0;
+}
+void StateHeader::set_tries(int problem, std::int16_t tries) {
+    if (valid_problem(problem)) write_i16(bytes, kTries + 2 * problem, tries);
+}
+std::int8_t StateHeader::score(int problem) const {
+    return valid_problem(problem) ? static_cast<std::int8_t>(bytes[kScore + problem]) : 0;
+}
+void StateHeader::set_score(int problem, std::int8_t score) {
+    if (valid_problem(problem)) bytes[kScore + problem] = static_cast<std::uint8_t>(score);
+}
+std::uint8_t StateHeader::part(int problem) const {
+    return valid_problem(problem) ? bytes[kPart + problem] : 0;
+}
+void StateHeader::set_part(int problem, std::uint8_t part) {
+    if (valid_problem(problem)) bytes[kPart + problem] = part;
+}
+std::int16_t StateHeader::key(int problem) const {
+    return valid_problem(problem) ? read_i16(bytes, kKey + 2 * problem) : 0;
+}
+void StateHeader::set_key(int problem, std::int16_t key) {
+    if (valid_problem(problem)) write_i16(bytes, kKey + 2 * problem, key);
+}
+std::int16_t StateHeader::rotation(int problem) const {
+    if (problem == kMaxProblems) return last_rotation_;
+    return valid_problem(problem) ? read_i16(bytes, kRotation + 2 * problem) : 0;
+}
+void StateHeader::set_rotation(int problem, std::int16_t rotation) {
+    if (problem == kMaxProblems) {
+        last_rotation_ = rotation;
+    } else if (valid_problem(problem)) {
+        write_i16(bytes, kRotation + 2 * problem, rotation);
+    }
+}
+
+std::string StateHeader::text(std::size_t offset, std::size_t size) const {
+    const char* start = reinterpret_cast<const char*>(bytes.data() + offset);
+    return std::string(start, strnlen(start, std::min(size, kHeaderSize - offset)));
+}
+
+void StateHeader::set_text(std::size_t offset, std::size_t size, std::string_view value) {
+    const std::size_t room = std::min(size, kHeaderSize - offset);
+    const std::size_t length = std::min(value.size(), room - 1);
+    std::memcpy(bytes.data() + offset, value.data(), length);
+    bytes[offset + length] = 0;
+}
+
+void pack_problem(const lang::VariableStore& block, ProblemRecord& record) {
+    record.fill(0);
+    std::size_t offset = 0;
+    for (std::size_t text = 0; text < layout::kTextCount; ++text) {
+        const std::string_view value = block.text(text * layout::kTextSize);
+        // text1 .. text5 always fit; text6 must start within the first 5,000 bytes, and every
+        // later text must end before the area's last byte.
+        if (text == 5 && offset > 4999) throw FatalError(kTooLongMessage);
+        if (text > 5 && offset + value.size() + 1 > 5999) throw FatalError(kTooLongMessage);
+        std::memcpy(record.data() + kStringArea + offset, value.data(), value.size());
+        write_u16(record, 2 * kSlotOfText[text], static_cast<std::uint16_t>(offset));
+        offset += value.size() + 1;
+    }
+    record[kRecordPart] = block.bytes[layout::kPart];
+    record[kRecordResult] = block.bytes[layout::kResult];
+    record[kRecordType] = block.bytes[layout::kType];
+    write_i16(record, kRecordKey, block.key());
+}
+
+void unpack_problem(const ProblemRecord& record, lang::VariableStore& block) {
+    for (std::size_t text = 0; text < layout::kTextCount; ++text) {
+        const std::size_t offset = std::min<std::size_t>(read_u16(record, 2 * kSlotOfText[text]),
+                                                         kStringAreaSize);
+        const char* start = reinterpret_cast<const char*>(record.data() + kStringArea + offset);
+        block.set_text(text * layout::kTextSize,
+                       std::string_view(start, strnlen(start, kStringAreaSize - offset)));
+    }
+    block.bytes[layout::kPart] = record[kRecordPart];
+    block.bytes[layout::kResult] = record[kRecordResult];
+    block.bytes[layout::kType] = record[kRecordType];
+    block.set_key(read_i16(record, kRecordKey));
+}
+
+void StateFile::transfer(std::size_t offset, std::uint8_t* bytes, std::size_t size, bool write) {
+    FileHandle file = open_file(path_, "rb+");
+    if (!file) throw FatalError(kOpenErrorMessage);
+    std::fseek(file.get(), static_cast<long>(offset), SEEK_SET);
+    if (write) {
+        std::fwrite(bytes, 1, size, file.get());
+    } else {
+        // A short read leaves the rest as it was zeroed: nothing beyond the file is invented.
+        std::memset(bytes, 0, size);
+        static_cast<void>(std::fread(bytes, 1, size, file.get()));
+    }
+}
+
+void StateFile::load_problem(lang::VariableStore& block) {
+    ProblemRecord record{};
+    transfer(static_cast<std::size_t>(current_problem_) * kRecordSize, record.data(), kRecordSize, false);
+    unpack_problem(record, block);
+}
+
+void StateFile::save_problem(const lang::VariableStore& block) {
+    ProblemRecord record{};
+    pack_problem(block, record);
+    transfer(static_cast<std::size_t>(current_problem_) * kRecordSize, record.data(), kRecordSize, true);
+}
+
+void StateFile::read_header() {
+    transfer(0, header_.bytes.data(), kHeaderSize, false);
+}
+
+void StateFile::write_header(std::optional<std::int16_t> minutes_left) {
+    if (minutes_left) header_.set_minutes(*minutes_left);
+    transfer(0, header_.bytes.data(), kHeaderSize, true);
+}
+
+void StateFile::count_records() {
+    read_header();
+    FileHandle file = open_file(path_, "rb");
+    if (!file) throw FatalError(kOpenErrorMessage);
+    std::fseek(file.get(), 0, SEEK_END);
+    record_count_ = static_cast<int>(std::ftell(file.get()) / static_cast<long>(kRecordSize));
+}
+
+void StateFile::create(const StateHeader& header) {
+    header_ = header;
+    FileHandle file = open_file(path_, "wb");
+    if (!file) throw FatalError(kOpenErrorMessage);
+    std::array<std::uint8_t, kRecordSize> slot{};
+    std::copy(header.bytes.begin(), header.bytes.end(), slot.begin());
+    std::fwrite(slot.data(), 1, slot.size(), file.get());
+}
+
+void StateFile::append_record(const ProblemRecord& record) {
+    FileHandle file = open_file(path_, "ab");
+    if (!file) throw FatalError(kOpenErrorMessage);
+    std::fwrite(record.data(), 1, record.size(), file.get());
+}
+
+}  // namespace qx::store

@@ -1,0 +1,122 @@
+// "tutorial.fil": the state header of a prepared tutorial or test and one packed problem record
+// per problem. The layouts are defined here once, for the tutor, the builder and qxtool.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lang/variable_store.h"
+
+namespace qx::store {
+
+inline constexpr std::size_t kHeaderSize = 774;
+inline constexpr std::size_t kRecordSize = 6049;
+inline constexpr int kMaxProblems = 35;
+inline constexpr const char* kOpenErrorMessage = "Error opening the tutorial file.\n";
+inline constexpr const char* kTooLongMessage = "Problem too long!";
+
+namespace header_field {
+inline constexpr std::size_t kDemoFlag = 0;         // 2 bytes
+inline constexpr std::size_t kMinutes = 2;          // 2 bytes, signed
+inline constexpr std::size_t kMark = 12;            // 2 bytes
+inline constexpr std::size_t kResult = 14;          // 4 bytes
+inline constexpr std::size_t kTries = 16;           // + 2k, 2 bytes signed
+inline constexpr std::size_t kScore = 87;           // + k, 1 byte signed
+inline constexpr std::size_t kPart = 122;           // + k, 1 byte
+inline constexpr std::size_t kDemoText = 158;       // 6 bytes
+inline constexpr std::size_t kId = 164;             // 10 bytes
+inline constexpr std::size_t kStudent = 174;        // 80 bytes
+inline constexpr std::size_t kSpecification = 254;  // 255 bytes
+inline constexpr std::size_t kTutorial = 509;       // 80 bytes
+inline constexpr std::size_t kCalculator = 589;
+inline constexpr std::size_t kGrapher = 590;
+inline constexpr std::size_t kHelp = 591;
+inline constexpr std::size_t kDate = 592;           // 21 bytes
+inline constexpr std::size_t kCount = 632;          // 2 bytes
+inline constexpr std::size_t kKey = 632;            // + 2k, 2 bytes signed
+inline constexpr std::size_t kRotation = 704;       // + 2k, 2 bytes signed
+}  // namespace header_field
+
+inline constexpr int kNeverGraded = 117;  // the score of a problem generated but not yet graded
+
+// The 774-byte header with typed access to its fields; problems count from 1.
+class StateHeader {
+public:
+    std::array<std::uint8_t, kHeaderSize> bytes{};
+
+    std::int16_t minutes() const;
+    void set_minutes(std::int16_t minutes);
+    std::int16_t mark() const;
+    void set_mark(std::int16_t mark);
+    std::int32_t result() const;
+    void set_result(std::int32_t result);
+    std::int16_t count() const;
+    void set_count(std::int16_t count);
+
+    std::int16_t tries(int problem) const;
+    void set_tries(int problem, std::int16_t tries);
+    std::int8_t score(int problem) const;
+    void set_score(int problem, std::int8_t score);
+    std::uint8_t part(int problem) const;
+    void set_part(int problem, std::uint8_t part);
+    std::int16_t key(int problem) const;
+    void set_key(int problem, std::int16_t key);
+    // The 35th problem's rotation would lie past the header: it is kept in memory only.
+    std::int16_t rotation(int problem) const;
+    void set_rotation(int problem, std::int16_t rotation);
+
+    // Terminated texts in fixed fields, cut to fit.
+    std::string text(std::size_t offset, std::size_t size) const;
+    void set_text(std::size_t offset, std::size_t size, std::string_view value);
+    bool allows(std::size_t flag_offset) const { return bytes[flag_offset] == 'Y'; }
+
+private:
+    std::int16_t last_rotation_ = 0;
+};
+
+using ProblemRecord = std::array<std::uint8_t, kRecordSize>;
+
+// Packs the block's texts into the record's string area; "Problem too long!" when they do not fit.
+void pack_problem(const lang::VariableStore& block, ProblemRecord& record);
+// Unpacks a record; offsets or texts that run outside the string area are cut at its end.
+void unpack_problem(const ProblemRecord& record, lang::VariableStore& block);
+
+// The state file on disk, its header's memory copy, the current problem and the record count.
+// Every operation opens the file, moves one block and closes it again.
+class StateFile {
+public:
+    explicit StateFile(std::string path = "tutorial.fil") : path_(std::move(path)) {}
+
+    StateHeader& header() { return header_; }
+    const StateHeader& header() const { return header_; }
+    const std::string& path() const { return path_; }
+    int current_problem() const { return current_problem_; }
+    void set_current_problem(int problem) { current_problem_ = problem; }
+    int record_count() const { return record_count_; }
+
+    void load_problem(lang::VariableStore& block);
+    void save_problem(const lang::VariableStore& block);
+    void read_header();
+    // In test mode the minutes left are copied into the header first.
+    void write_header(std::optional<std::int16_t> minutes_left = std::nullopt);
+    void count_records();
+
+    // Creates the file holding only the header (tutorial preparation, demo start).
+    void create(const StateHeader& header);
+    // Appends one record after the last slot.
+    void append_record(const ProblemRecord& record);
+
+private:
+    void transfer(std::size_t offset, std::uint8_t* bytes, std::size_t size, bool write);
+
+    std::string path_;
+    StateHeader header_;
+    int current_problem_ = 1;
+    int record_count_ = 0;
+};
+
+}  // namespace qx::store
