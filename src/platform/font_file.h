@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,18 @@ struct BitmapFont {
     }
 };
 
+// Limits of the format; a file beyond them is malformed.
+inline constexpr int kFontGlyphCount = 256;
+inline constexpr int kMaxFontWidth = 8;
+inline constexpr int kMaxFontHeight = 32;
+inline constexpr int kMaxFontCount = 16;
+inline constexpr std::size_t kMaxFontNameLength = 15;
+
 // Reads every font of a font file; a file that is missing or malformed gives an empty list.
 std::vector<BitmapFont> read_font_file(const std::string& path);
+// The same for the bytes of a font file already in memory.
+std::vector<BitmapFont> decode_font_file(std::span<const std::uint8_t> bytes);
+// The bytes of a font file holding `fonts`; a font outside the format's limits is a FatalError.
 std::vector<std::uint8_t> encode_font_file(const std::vector<BitmapFont>& fonts);
 
 }  // namespace qx::platform
