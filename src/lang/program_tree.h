@@ -76,6 +76,9 @@ enum NodeKind : int16_t {
     kNodeHold = 1000,
 };
 
+// The node kind of a reference to a variable of that type.
+constexpr int16_t variable_kind(int16_t type) { return static_cast<int16_t>(kNodeVariable + type); }
+
 // Added to the kind of a child that its parent runs itself.
 inline constexpr int16_t kRunByParent = 1000;
 

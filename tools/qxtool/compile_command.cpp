@@ -1,13 +1,39 @@
-// qxtool compile FILE: not available until the algorithm language compiler exists.
+// qxtool compile FILE: compiles one algorithm text against a zeroed variable store. Silent with
+// exit code 0 when it compiles; otherwise the fatal message reaches qxtool's top, which prints
+// it on stderr and exits with 1.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
 
 #include "commands.h"
+#include "lang/lang.h"
+#include "platform/errors.h"
 
 namespace qx::tool {
 
-int run_compile(const Arguments&) {
-    std::fputs("qxtool compile: the compiler is not built yet\n", stderr);
-    return 1;
+int run_compile(const Arguments& args) {
+    if (args.size() != 1) {
+        std::fputs("usage: qxtool compile FILE\n", stderr);
+        return 2;
+    }
+    std::ifstream file(args[0], std::ios::binary);
+    if (!file) throw FatalError(format_text("Cannot open %s.", args[0].c_str()));
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    text.push_back(lang::kEndOfText);
+
+    auto store = std::make_unique<lang::VariableStore>();
+    auto interpreter = std::make_unique<lang::Interpreter>();
+    // Messages name the algorithm from its heading; until the heading has been read, the
+    // file's own name stands in for it.
+    interpreter->algorithm_name = std::filesystem::path(args[0]).stem().string();
+    lang::bind_variable_store(*interpreter, *store);
+    lang::init_character_classes(*interpreter);
+    lang::compile_algorithm(*interpreter, text);
+    lang::free_algorithm(*interpreter);
+    return 0;
 }
 
 }  // namespace qx::tool

@@ -1,0 +1,13 @@
+// The interpreter context's construction: the clock it seeds from.
+#include "lang/interpreter.h"
+
+#include <ctime>
+
+namespace qx::lang {
+
+Interpreter::Interpreter(ClockFunction clock_function) : clock(std::move(clock_function)) {
+    if (!clock) clock = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    init_character_classes(classes);
+}
+
+}  // namespace qx::lang
