@@ -1,0 +1,65 @@
+// Finders for the delimiting codes of fractions, radicals, limits, graphics and matrices.
+#include "mathtext/layout_structures.h"
+
+#include "mathtext/codes.h"
+
+namespace qx::mathtext {
+
+namespace {
+int next_code(std::string_view text, int pos, Code wanted) {
+    for (int i = pos + 1; code_at(text, i) != MT_END; ++i)
+        if (code_at(text, i) == wanted) return i;
+    return -1;
+}
+}  // namespace
+
+std::optional<FractionParts> find_fraction(std::string_view text, int pos) {
+    if (code_at(text, pos) != MT_FRACTION || code_at(text, pos + 1) != MT_BOX_OPEN) return {};
+    const int numerator_close = match_forward(text, pos + 1);
+    if (numerator_close < 0) return {};
+    const int denominator_open = numerator_close + 2;
+    if (code_at(text, numerator_close + 1) == MT_END || code_at(text, denominator_open) != MT_BOX_OPEN)
+        return {};
+    const int denominator_close = match_forward(text, denominator_open);
+    if (denominator_close < 0) return {};
+    return FractionParts{pos + 1, numerator_close, denominator_open, denominator_close};
+}
+
+int find_radicand_close(std::string_view text, int pos) {
+    if (code_at(text, pos + 1) != MT_RADICAND_OPEN) return -1;
+    return match_forward(text, pos + 1);
+}
+
+int find_limit_close(std::string_view text, int pos) { return next_code(text, pos, MT_LIMIT_CLOSE); }
+
+int find_graphic_close(std::string_view text, int pos) { return next_code(text, pos, MT_GRAPHICS); }
+
+int find_matrix_close(std::string_view text, int pos) {
+    for (int i = pos + 1; code_at(text, i) != MT_END; ++i) {
+        if (code_at(text, i) == MT_MATRIX_CLOSE) return i;
+        if (code_at(text, i) == MT_MATRIX_OPEN) return -1;
+    }
+    return -1;
+}
+
+int measured_structure_close(std::string_view text, int pos) {
+    switch (code_at(text, pos)) {
+    case MT_SUP:
+    case MT_SUB:
+        return match_forward(text, pos);
+    case MT_FRACTION: {
+        const auto parts = find_fraction(text, pos);
+        return parts ? parts->denominator_close : -1;
+    }
+    case MT_RADICAL:
+        return find_radicand_close(text, pos);
+    case MT_MATRIX_OPEN:
+        return find_matrix_close(text, pos);
+    case MT_LIMIT_OPEN:
+        return find_limit_close(text, pos);
+    default:
+        return pos;
+    }
+}
+
+}  // namespace qx::mathtext

@@ -1,0 +1,35 @@
+// Finding the codes that delimit each structure of a math text, shared by measuring and
+// layout. Every finder looks only inside the given view and answers -1 (or nothing) when the
+// structure lacks a partner there.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace qx::mathtext {
+
+// 0x1D 0xDB num 0xDD "/" 0xDB den 0xDD; the "/" may be any code but must be there.
+struct FractionParts {
+    int numerator_open;
+    int numerator_close;
+    int denominator_open;
+    int denominator_close;
+};
+std::optional<FractionParts> find_fraction(std::string_view text, int pos);
+
+// The 0xFD of the radical 0x40 at pos, whose next code must be 0xFB.
+int find_radicand_close(std::string_view text, int pos);
+// The next 0x84 after the 0x83 at pos.
+int find_limit_close(std::string_view text, int pos);
+// The next 0x7F after the 0x7F at pos.
+int find_graphic_close(std::string_view text, int pos);
+// The 0x82 of the matrix whose 0x81 is at pos: the first 0x82 after it, provided no other
+// 0x81 comes first (matrices inside matrices are not part of the format).
+int find_matrix_close(std::string_view text, int pos);
+
+// The index of the last code of the structure opened at pos for measuring (superscript,
+// subscript, fraction, radical, matrix, limit), or -1 when it has no partner. Codes that open
+// no measured structure answer pos itself.
+int measured_structure_close(std::string_view text, int pos);
+
+}  // namespace qx::mathtext
