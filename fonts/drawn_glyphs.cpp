@@ -32,13 +32,13 @@ Glyph square_top() {
     return glyph;
 }
 
-// The point sits on rows 7 to 9, around the row where the renderer draws fraction bars, so a
-// brace before a system of equations points at the middle line.
+// The point sits on row 8, where the renderer draws fraction bars, so a brace before a system
+// of equations points at the middle line; it sticks out three pixels, with shoulders above and
+// below, so that it still shows beside a stroke several rows tall.
 Glyph brace_middle() {
     Glyph glyph = extension_stroke();
     glyph.set(kStrokeColumn - 1, 7);
-    glyph.set(kStrokeColumn - 2, 8);
-    glyph.set(kStrokeColumn - 1, 8);
+    for (int x = kStrokeColumn - 3; x < kStrokeColumn; ++x) glyph.set(x, 8);
     glyph.set(kStrokeColumn - 1, 9);
     return glyph;
 }
