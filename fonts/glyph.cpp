@@ -16,6 +16,10 @@ Glyph blank_glyph(int height) {
 }
 
 Glyph glyph_from_art(std::initializer_list<std::string_view> art) {
+    return glyph_from_art(std::span<const std::string_view>(art.begin(), art.size()));
+}
+
+Glyph glyph_from_art(std::span<const std::string_view> art) {
     Glyph glyph = blank_glyph(static_cast<int>(art.size()));
     int y = 0;
     for (std::string_view line : art) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,12 +16,15 @@ struct Glyph {
 
     int height() const { return static_cast<int>(rows.size()); }
     bool pixel(int x, int y) const { return (rows[static_cast<std::size_t>(y)] >> (7 - x)) & 1; }
-    void set(int x, int y) { rows[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x); }
+    void set(int x, int y) {
+        rows[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
+    }
     bool blank() const;
 };
 
 Glyph blank_glyph(int height);
 // Rows of '#' (set) and '.' (clear), leftmost pixel first; a row may be shorter than 8.
+Glyph glyph_from_art(std::span<const std::string_view> art);
 Glyph glyph_from_art(std::initializer_list<std::string_view> art);
 // The source rows copied into a cell of `height` rows starting at row `top`; rows that fall
 // outside the cell are dropped.

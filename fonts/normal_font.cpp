@@ -126,7 +126,9 @@ void put_stack_pieces(FontBuilder& font) {
 // reads apart from the variable d.
 Glyph differential_d(const UnifontHex& source) {
     std::vector<int> shift(kCellHeight, 0);
-    for (int y = 0; y < kCellHeight; ++y) shift[static_cast<std::size_t>(y)] = y < 7 ? 1 : (y > 10 ? -1 : 0);
+    for (int y = 0; y < kCellHeight; ++y) {
+        shift[static_cast<std::size_t>(y)] = y < 7 ? 1 : (y > 10 ? -1 : 0);
+    }
     return sheared(source_glyph(source, U'd'), shift);
 }
 

@@ -9,7 +9,6 @@
 #include "small_font.h"
 
 #include <array>
-#include <initializer_list>
 #include <string_view>
 
 #include "glyph.h"
@@ -26,10 +25,11 @@ constexpr std::array<int, 8> kColumnGroup = {0, 0, 1, 2, 2, 3, 4, 4};
 
 struct DrawnSmall {
     std::uint8_t code;
-    std::initializer_list<std::string_view> art;  // 9 rows of 6 columns
+    std::array<std::string_view, kSmallHeight> art;  // rows of at most 6 columns
 };
 
-// Digits, signs and the letters that reduce poorly, drawn in a 5 by 7 box on rows 1 to 7.
+// Digits, signs and the letters that reduce poorly (those of axis names and function names
+// first), drawn 5 pixels wide on rows 1 to 7 with descenders on row 8.
 const DrawnSmall kDrawn[] = {
     {'0', {"", ".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###.", ""}},
     {'1', {"", "..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###.", ""}},
@@ -49,6 +49,15 @@ const DrawnSmall kDrawn[] = {
     {'*', {"", "", "..#..", "#.#.#", ".###.", "#.#.#", "..#..", "", ""}},
     {'<', {"", "", "...#.", "..#..", ".#...", "..#..", "...#.", "", ""}},
     {'>', {"", "", ".#...", "..#..", "...#.", "..#..", ".#...", "", ""}},
+    {'(', {"", "...#.", "..#..", ".#...", ".#...", ".#...", "..#..", "...#.", ""}},
+    {')', {"", ".#...", "..#..", "...#.", "...#.", "...#.", "..#..", ".#...", ""}},
+    {'g', {"", "", "", ".####", "#...#", "#...#", ".####", "....#", ".###."}},
+    {'k', {"", "#....", "#....", "#..#.", "#.#..", "##...", "#.#..", "#..#.", ""}},
+    {'x', {"", "", "", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", ""}},
+    {'y', {"", "", "", "#...#", "#...#", "#...#", ".####", "....#", ".###."}},
+    {'v', {"", "", "", "#...#", "#...#", ".#.#.", ".#.#.", "..#..", ""}},
+    {'w', {"", "", "", "#...#", "#...#", "#.#.#", "#.#.#", ".#.#.", ""}},
+    {'z', {"", "", "", "#####", "...#.", "..#..", ".#...", "#####", ""}},
     {'a', {"", "", "", ".###.", "....#", ".####", "#...#", ".####", ""}},
     {'s', {"", "", "", ".####", "#....", ".###.", "....#", "####.", ""}},
     {'Q', {"", ".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#", ""}},
@@ -82,7 +91,9 @@ platform::BitmapFont build_small_font(const platform::BitmapFont& normal) {
         throw FatalError("The small font is reduced from an 8 by 18 font.");
     }
     std::array<Glyph, 256> glyphs;
-    for (int code = 0; code < 256; ++code) glyphs[static_cast<std::size_t>(code)] = reduced(normal, code);
+    for (int code = 0; code < 256; ++code) {
+        glyphs[static_cast<std::size_t>(code)] = reduced(normal, code);
+    }
     for (const DrawnSmall& drawn : kDrawn) glyphs[drawn.code] = glyph_from_art(drawn.art);
     for (int digit = 0; digit < 10; ++digit) {
         glyphs[kAlternateDigits + static_cast<std::size_t>(digit)] =

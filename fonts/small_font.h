@@ -9,8 +9,8 @@ namespace qx::fonts {
 inline constexpr int kSmallWidth = 6;
 inline constexpr int kSmallHeight = 9;
 
-// Every glyph is the normal font's glyph reduced, except the digits and the few signs that
-// labels are mostly made of, which are drawn for this size.
+// Every glyph is the normal font's glyph reduced, except the digits, signs and letters that
+// labels are mostly made of where the reduction reads poorly; those are drawn for this size.
 platform::BitmapFont build_small_font(const platform::BitmapFont& normal);
 
 }  // namespace qx::fonts

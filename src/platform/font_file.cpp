@@ -113,7 +113,8 @@ void check_encodable(const BitmapFont& font) {
         throw FatalError(format_text("Font %s: a %dx%d glyph cannot be stored.",
                                      font.name.c_str(), font.width, font.height));
     }
-    const std::size_t expected = std::size_t{kFontGlyphCount} * static_cast<std::size_t>(font.height);
+    const std::size_t expected =
+        std::size_t{kFontGlyphCount} * static_cast<std::size_t>(font.height);
     if (font.rows.size() != expected) {
         throw FatalError(format_text("Font %s has %zu row bytes instead of %zu.",
                                      font.name.c_str(), font.rows.size(), expected));
