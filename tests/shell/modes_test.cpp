@@ -34,7 +34,11 @@ TEST(Modes, WordsEnvironmentAndPaths) {
          {"tutorial.fon", "algebra.txt", "algebra.inx", "tutorial.fil"}},
         {{"Test", "DEMO", "masters", "x"}, {}, StartupSequence::tutorial, false,
          {"tutorial.fon", "zedevur.txt", "zedevur.inx", "tutorial.fil"}},
-        {{"demo", "test"}, {{"QXTUT", "/srv/course/"}}, StartupSequence::demo, false,
+        // Demo runs, but the paths still see the test flag.
+        {{"demo", "test"}, {{"QXTEST", "/srv/course/"}}, StartupSequence::demo, false,
+         {"/srv/course/tutorial.fon", "/srv/course/probfile.txt", "/srv/course/probfile.inx",
+          "tutorial.fil"}},
+        {{"demo"}, {{"QXTUT", "/srv/course/"}}, StartupSequence::demo, false,
          {"/srv/course/tutorial.fon", "/srv/course/zedevur.txt", "/srv/course/zedevur.inx",
           "tutorial.fil"}},
         {{"master", "test"}, {{"QXTEST", "../disk.1"}}, StartupSequence::test, true,

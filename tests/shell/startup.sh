@@ -39,7 +39,7 @@ grep -qx 'shot started' run.log || fail "shot not logged"
 
 # The end of the key script ends a headless run in order.
 : > empty.txt
-QX_KEYS=empty.txt "$build/qxtut" master || fail "end of script is not an orderly end"
+QX_KEYS=empty.txt "$build/qxtut" master /zedevur || fail "end of script is not an orderly end"
 
 # Test mode looks for everything in QXTEST's folder.
 mkdir disk
