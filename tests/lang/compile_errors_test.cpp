@@ -104,6 +104,8 @@ TEST(CompileErrors, EachMessageAtItsToken) {
         {"procedure p;\nvar x: integer;\nbegin\n  x := 1 + 'a'\n@end;", "Attempt to add improper data types."},
         {"procedure p;\nvar prompt@: string;\nbegin end;", "Variable name repeated."},
         {"procedure p;\nvar a, b, a@: integer;\nbegin end;", "Variable name repeated."},
+        // Names count to 14 characters: these two are the same variable.
+        {"procedure p;\nvar abcdefghijklmnx, abcdefghijklmny@: integer;\nbegin end;", "Variable name repeated."},
         {"procedure p;\nvar w: paramtype; q: paramtype@;\nbegin end;",
          "At most one variable of type PARAMTYPE is allowed."},
         {"x ::= s@;", "Only 'string var ::= string' is allowed."},
@@ -128,6 +130,7 @@ TEST(CompileErrors, TypeRulesThatAccept) {
         "f := true; true := false; key := 7; part := 'a'; message := text1; x := ord(chr(65))",
         "str(r:6:2, s); str(a:5, sa[1]); str('x', s); str(f, s)",
         "for i := 1 to 3 do m[i] := i; case i of 0..255: ; end",
+        "sa[0] := 'abc'; f := s = 'abc' + sa[0] + c; x := m[1] + m[m[2]]",
     };
     for (const char* body : bodies)
         EXPECT_EQ(testing::compile_error(testing::algorithm(kDeclarations, body)), "") << body;
