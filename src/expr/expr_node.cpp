@@ -1,0 +1,63 @@
+// Construction and release of expression-tree nodes.
+#include "expr/expr_node.h"
+
+#include <new>
+
+#include "platform/errors.h"
+
+namespace qx::expr {
+
+ExprTree make_node(NodeKind kind, ExprTree left, ExprTree right) {
+    ExprTree node;
+    try {
+        node = std::make_unique<ExprNode>();
+    } catch (const std::bad_alloc&) {
+        throw FatalError("Out of memory.");
+    }
+    node->kind = kind;
+    node->left = std::move(left);
+    node->right = std::move(right);
+    return node;
+}
+
+ExprTree make_numeral(double value) {
+    ExprTree node = make_node(NodeKind::numeral);
+    node->value = value;
+    return node;
+}
+
+ExprTree make_constant(double value) {
+    ExprTree node = make_node(NodeKind::named_value);
+    node->value = value;
+    return node;
+}
+
+ExprTree make_variable(int slot) {
+    ExprTree node = make_node(NodeKind::named_value);
+    node->variable = slot;
+    return node;
+}
+
+bool is_trigonometric(NodeKind kind) {
+    const int code = static_cast<int>(kind);
+    return code >= static_cast<int>(NodeKind::sin) && code <= static_cast<int>(NodeKind::csc) &&
+           code % 2 == 0;
+}
+
+bool is_named_function(NodeKind kind) {
+    const int code = static_cast<int>(kind);
+    if (kind == NodeKind::ln || kind == NodeKind::log) return true;
+    return code >= static_cast<int>(NodeKind::sin) &&
+           code <= static_cast<int>(NodeKind::arccsc) && code % 2 == 0;
+}
+
+bool is_numeral(const ExprNode* node) { return node && node->kind == NodeKind::numeral; }
+
+void free_formula_tree(ExprTree& tree) {
+    if (!tree) return;
+    free_formula_tree(tree->left);
+    free_formula_tree(tree->right);
+    tree.reset();
+}
+
+}  // namespace qx::expr

@@ -1,0 +1,80 @@
+// Expression-tree nodes: the kinds a formula is built from, the owning handle of a tree, and
+// the small constructors the parser and the simplifier use.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace qx::expr {
+
+// The kind codes are also the operator-stack entries of the functions and operators that
+// build them, which is why they keep these numbers.
+enum class NodeKind : std::int16_t {
+    limits = 0,  // right operand of an integral: left = lower limit, right = upper limit
+    numeral = 1,
+    sum = 2,
+    difference = 3,  // made only by the simplifier
+    product = 4,
+    quotient = 5,
+    named_value = 11,  // a formula variable, or the constants pi and e
+    factorial = 26,
+    absolute_value = 28,
+    power = 30,
+    square_root = 64,
+    ln = 128,
+    log = 129,
+    exp = 130,
+    sin = 144,
+    cos = 146,
+    tan = 148,
+    cot = 150,
+    sec = 152,
+    csc = 154,
+    arcsin = 160,
+    arccos = 162,
+    arctan = 164,
+    arccot = 166,
+    arcsec = 168,
+    arccsc = 170,
+    integral = 186,
+};
+
+// The distance from a trigonometric function's code to its inverse's.
+inline constexpr int kInverseOffset = 16;
+
+// The number of formula variables, one per letter a..z.
+inline constexpr int kVariableCount = 26;
+
+struct ExprNode;
+using ExprTree = std::unique_ptr<ExprNode>;
+
+struct ExprNode {
+    // Where the node's value lives: the slot 0..25 of a variable node in the formula
+    // variables, or -1 when the value is the node's own.
+    int variable = -1;
+    // The number of a numeral or constant; the last computed value of an operator node;
+    // the index of the variable of integration in a limits node.
+    double value = 0.0;
+    NodeKind kind = NodeKind::limits;
+    ExprTree left;
+    ExprTree right;
+};
+
+// A node of the kind with the given operands. Running out of memory ends the program with
+// "Out of memory.".
+ExprTree make_node(NodeKind kind, ExprTree left = nullptr, ExprTree right = nullptr);
+ExprTree make_numeral(double value);
+ExprTree make_constant(double value);   // a named value holding pi or e
+ExprTree make_variable(int slot);       // a named value bound to formula variable `slot`
+
+// True for sin, cos, tan, cot, sec and csc.
+bool is_trigonometric(NodeKind kind);
+// True for the one-argument functions ln ... arccsc that print as "name(argument)".
+bool is_named_function(NodeKind kind);
+bool is_numeral(const ExprNode* node);
+
+// Releases the left subtree, the right subtree, then the node, and empties the handle; an
+// empty handle is left alone.
+void free_formula_tree(ExprTree& tree);
+
+}  // namespace qx::expr

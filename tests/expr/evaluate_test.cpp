@@ -1,0 +1,158 @@
+// Evaluation of formulas: values, the undefined cases of every kind, integrals, and the
+// binding of the formula variables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "expr/expr.h"
+#include "expr_test_helpers.h"
+
+namespace qx::expr {
+namespace {
+
+struct ValueCase {
+    std::string formula;
+    std::string binding;
+    std::optional<double> value;  // none: undefined
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << testing::visible(c.formula + " | " + c.binding); }
+
+
+class EvaluatesTo : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(EvaluatesTo, Value) {
+    FormulaContext context;
+    std::string binding = GetParam().binding;
+    const double value = evaluate_formula(context, GetParam().formula, binding);
+    EXPECT_FALSE(context.syntax_error);
+    if (GetParam().value) {
+        EXPECT_FALSE(context.undefined);
+        EXPECT_NEAR(value, *GetParam().value, 1e-9 * std::max(1.0, std::fabs(*GetParam().value)));
+    } else {
+        EXPECT_TRUE(context.undefined);
+        EXPECT_EQ(value, 0.0);
+    }
+}
+
+const std::optional<double> kUndefined;
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, EvaluatesTo,
+    ::testing::Values(
+        ValueCase{"2x" SUP "2" SUB " - 3x + 1", "x=2", 3.0},
+        ValueCase{"x+1", "", kUndefined},  // x has no value
+        // Division.
+        ValueCase{FRAC("1", "0.000001"), "", 1000000.0},
+        ValueCase{FRAC("1", "0.0000005"), "", kUndefined},
+        ValueCase{"1/(x-2)", "x=2", kUndefined},
+        // Powers and the overflow guard.
+        ValueCase{"(-8)" SUP "3" SUB, "", -512.0},
+        ValueCase{"(-8)" SUP FRAC("1", "3") SUB, "", kUndefined},
+        ValueCase{"10" SUP "300" SUB, "", 1e300},
+        ValueCase{"10" SUP "400" SUB, "", kUndefined},
+        ValueCase{"2" SUP "-2" SUB, "", 0.25},
+        ValueCase{"0" SUP "-2" SUB, "", kUndefined},
+        ValueCase{"0" SUP "0" SUB, "", 1.0},
+        ValueCase{"10" SUP "300" SUB "10" SUP "300" SUB, "", kUndefined},  // overflows to infinity
+        // Factorials.
+        ValueCase{"13" FACT, "", 6227020800.0},
+        ValueCase{"14" FACT, "", kUndefined},
+        ValueCase{"3.7" FACT, "", 6.0},
+        ValueCase{"1.5" FACT, "", 1.0},
+        ValueCase{"(-1)" FACT, "", kUndefined},
+        // Roots, logarithms and exp.
+        ValueCase{ROOT("9"), "", 3.0},
+        ValueCase{ROOT("-1"), "", kUndefined},
+        ValueCase{"log 1000", "", 3.0},
+        ValueCase{"ln e", "", std::log(2.718281828)},
+        ValueCase{"ln 0.0000005", "", kUndefined},
+        ValueCase{"ln 0", "", kUndefined},
+        ValueCase{"log(-10)", "", kUndefined},
+        ValueCase{"exp 100", "", std::exp(100.0)},
+        ValueCase{"exp 100.5", "", kUndefined},
+        ValueCase{"|x-5|", "x=2", 3.0},
+        // Trigonometry and its inverses.
+        ValueCase{"sin 30" DEG, "", std::sin(30 * 0.017453292)},
+        ValueCase{"tan 1.570796327", "", kUndefined},
+        ValueCase{"tan 1", "", std::tan(1.0)},
+        ValueCase{"cot 0", "", kUndefined},
+        ValueCase{"cot 1", "", 1 / std::tan(1.0)},
+        ValueCase{"sec 1", "", 1 / std::cos(1.0)},
+        ValueCase{"csc 0", "", kUndefined},
+        ValueCase{"arcsin 1.5", "", kUndefined},
+        ValueCase{"arccos 0.5", "", std::acos(0.5)},
+        ValueCase{"arcsec 0.5", "", kUndefined},
+        ValueCase{"arcsec 2", "", std::acos(0.5)},
+        ValueCase{"arccsc(-2)", "", std::asin(-0.5)},
+        ValueCase{"arccot 0", "", 1.570796327},
+        ValueCase{"sin" SUP "-1" SUB " 1", "", std::asin(1.0)},
+        // Integrals.
+        ValueCase{INTEGRAL("1", "x dx", "0"), "", 0.5},
+        ValueCase{INTEGRAL("2", "x dx", "2"), "", 0.0},
+        ValueCase{INTEGRAL("1", FRAC("1", "x") "dx", "0"), "", kUndefined},
+        ValueCase{INTEGRAL("1", FRAC("1", "x") "dx", "-1"), "", 0.0},
+        ValueCase{INTEGRAL("b", "dx", "a"), "a=1,b=4", 3.0},
+        ValueCase{INTEGRAL("b", "dx", "0"), "", kUndefined},  // b has no value
+        // The variable of integration gets its former value back.
+        ValueCase{INTEGRAL("1", "x dx", "0") "+x", "x=5", 5.5}));
+
+TEST(Integrate, SettlesOnTheTrapezoidEstimate) {
+    FormulaContext context;
+    std::string binding;
+    const double value = evaluate_formula(context, INTEGRAL("~", "sin x dx", "0"), binding);
+    ASSERT_FALSE(context.undefined);
+    EXPECT_NEAR(value, 2.0, 1e-4);
+    EXPECT_NE(value, 2.0);  // a numeric estimate, not the exact value
+}
+
+TEST(EvaluateTree, ClearsTheFlagAndReevaluates) {
+    FormulaContext context;
+    ExprTree tree = parse_formula(context, FRAC("1", "x"));
+    context.variables['x' - 'a'] = 0.0;
+    EXPECT_EQ(evaluate_tree(context, *tree), 0.0);
+    EXPECT_TRUE(context.undefined);
+    context.variables['x' - 'a'] = 4.0;
+    EXPECT_DOUBLE_EQ(evaluate_tree(context, *tree), 0.25);
+    EXPECT_FALSE(context.undefined);
+}
+
+TEST(BindFormulaVariables, ReadsItemsAndRemovesBlanks) {
+    FormulaContext context;
+    std::string binding = " x = 2 , Y=-3.5e1,q,7=1,z=abc ";
+    bind_formula_variables(context, binding);
+    EXPECT_EQ(binding, "x=2,Y=-3.5e1,q,7=1,z=abc");
+    EXPECT_EQ(context.variables['x' - 'a'], 2.0);
+    EXPECT_EQ(context.variables['y' - 'a'], -35.0);
+    EXPECT_EQ(context.variables['z' - 'a'], 0.0);
+    EXPECT_EQ(context.variables['q' - 'a'], kUndefinedMarker);
+    EXPECT_EQ(context.variables['a' - 'a'], kUndefinedMarker);
+
+    std::string empty;
+    bind_formula_variables(context, empty);
+    for (double slot : context.variables) EXPECT_EQ(slot, kUndefinedMarker);
+}
+
+TEST(EvaluateFormula, ReportsSyntaxErrorsApartFromUndefinedValues) {
+    FormulaContext context;
+    std::string binding = "x=1";
+    context.undefined = true;
+    EXPECT_EQ(evaluate_formula(context, "", binding), 0.0);
+    EXPECT_TRUE(context.syntax_error);
+    EXPECT_FALSE(context.undefined);
+
+    EXPECT_EQ(evaluate_formula(context, "x+", binding), 0.0);
+    EXPECT_TRUE(context.syntax_error);
+    EXPECT_FALSE(context.undefined);
+
+    binding = "x = 3, y = 1";
+    EXPECT_EQ(evaluate_formula(context, "x" SUP "2" SUB "+y", binding), 10.0);
+    EXPECT_FALSE(context.syntax_error);
+    EXPECT_EQ(binding, "x=3,y=1");
+}
+
+}  // namespace
+}  // namespace qx::expr
