@@ -1,6 +1,7 @@
 // The committed font file and character ROM are what the font builder makes from the source
 // font, so neither was edited by hand nor left behind a change of the builder.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
