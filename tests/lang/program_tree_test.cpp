@@ -169,6 +169,34 @@ TEST(ProgramTree, NodesOfStatementsAndExpressions) {
     EXPECT_EQ(print->right->kind, 13);
 }
 
+TEST(ProgramTree, ConstantsAreDecodedIntoThePools) {
+    auto compiled = testing::compile(
+        "procedure p; var r: real; s: string; i: integer;\n"
+        "begin r := .5; r := 12.75E-2; s := 'it''s'#13'!'; s := 'x'; s := ''; i := $ffff; i := 65535 end;");
+    ASSERT_EQ(compiled->error, "");
+    const Interpreter& in = *compiled->interpreter;
+    std::vector<const Node*> list = statements(in.program);
+    auto real_value = [](const Node* n) {
+        double value;
+        std::memcpy(&value, n->value, sizeof value);
+        return value;
+    };
+    EXPECT_EQ(real_value(list[0]->right), 0.5);
+    EXPECT_EQ(real_value(list[1]->right), 0.1275);
+    EXPECT_STREQ(reinterpret_cast<const char*>(list[2]->right->value), "it's\r!");
+    EXPECT_EQ(list[2]->right->kind, kNodeStringConst);
+    EXPECT_EQ(list[3]->right->kind, kNodeCharConst);
+    EXPECT_EQ(list[3]->right->type, kTypeChar);
+    EXPECT_EQ(list[4]->right->kind, kNodeStringConst);
+    for (int k : {5, 6}) {
+        int16_t value;
+        std::memcpy(&value, list[k]->right->value, 2);
+        EXPECT_EQ(value, -1);
+    }
+    EXPECT_EQ(in.pools.string_count, 3u);
+    EXPECT_EQ(in.pools.string_bytes, 7u + 2u + 1u);
+}
+
 TEST(ProgramTree, DeclaredVariablesGetTheirOwnZeroedStorage) {
     auto compiled = testing::compile("procedure p; var a, b, c: integer; t: array[1..2] of string; begin end;");
     Interpreter& in = *compiled->interpreter;
