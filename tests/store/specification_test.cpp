@@ -1,0 +1,62 @@
+// Expanding specifications: separators, groups drawn at random, unclosed and empty groups.
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "store/specification.h"
+
+namespace qx::store {
+namespace {
+
+TEST(Specification, ExpandsNumbersAndGroups) {
+    struct Case {
+        const char* specification;
+        std::vector<int> numbers;
+    };
+    const std::vector<Case> cases = {
+        {"1 2 3", {1, 2, 3}},
+        {"3,4,5", {3, 4, 5}},
+        {"12", {12}},
+        {"(7)", {7}},
+        {"(7 8", {}},
+        {"1 (7 8", {1}},
+        {"()", {}},
+        {"", {}},
+        {"a9b10;11", {9, 10, 11}},
+        {"2(5)3", {2, 5, 3}},
+    };
+    for (const Case& c : cases) {
+        RandomGenerator random;
+        EXPECT_EQ(expand_specification(c.specification, random), c.numbers) << c.specification;
+    }
+}
+
+TEST(Specification, GroupMemberIsDrawnFromTheGenerator) {
+    // With seed 2 the first draws are 45, 18467, 6334 ...: 45 mod 3 picks the first member.
+    RandomGenerator reference;
+    reference.seed(2);
+    const int draw = reference.next();
+    RandomGenerator random;
+    random.seed(2);
+    const std::vector<int> numbers = expand_specification("5 (10 11 12) 7", random);
+    ASSERT_EQ(numbers.size(), 3u);
+    EXPECT_EQ(numbers[1], 10 + draw % 3);
+    EXPECT_EQ(numbers[0], 5);
+    EXPECT_EQ(numbers[2], 7);
+}
+
+TEST(Specification, RefusesMoreThanTheListsHold) {
+    std::string hundred;
+    for (int i = 0; i < 100; ++i) hundred += "1 ";
+    RandomGenerator random;
+    EXPECT_EQ(expand_specification(hundred, random).size(), 100u);
+    try {
+        expand_specification(hundred + "2", random);
+        FAIL();
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.message(), "The tutorial specification names more than 100 problems.");
+    }
+    EXPECT_THROW(expand_specification("(" + hundred + "2)", random), FatalError);
+}
+
+}  // namespace
+}  // namespace qx::store
