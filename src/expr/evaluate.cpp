@@ -159,6 +159,8 @@ bool evaluate_operand(FormulaContext& context, ExprNode* operand) {
 double evaluate_tree(FormulaContext& context, ExprNode& root) {
     context.undefined = false;
     evaluate_node(context, root);
+    // A formula that is one unbound variable has no value either.
+    if (!context.undefined && node_value(context, root) == kUndefinedMarker) context.undefined = true;
     return context.undefined ? 0.0 : node_value(context, root);
 }
 

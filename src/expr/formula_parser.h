@@ -45,6 +45,7 @@ private:
     void parse_section(std::string_view sub);
     void scan(std::string_view text);
     int fail();
+    static bool lacks_left_operand(std::string_view text, int pos);
 
     // Scan actions: each takes the position of its byte and gives the position after what it
     // read (formula_scan.cpp, formula_structures.cpp, formula_names.cpp).

@@ -95,14 +95,22 @@ int FormulaParser::scan_minus(std::string_view text, int pos) {
     return pos + 1;
 }
 
-int FormulaParser::scan_times(std::string_view, int pos) {
+// A multiplication or division sign needs something before it in its own (sub-)formula.
+bool FormulaParser::lacks_left_operand(std::string_view text, int pos) {
+    const Code before = previous_nonblank(text, pos);
+    return before == MT_END || one_of(before, kPlusSignAfter);
+}
+
+int FormulaParser::scan_times(std::string_view text, int pos) {
+    if (lacks_left_operand(text, pos)) return fail();
     reduce_while("*/");
     push_operator(kTimesEntry);
     operand_last_ = false;
     return pos + 1;
 }
 
-int FormulaParser::scan_divide(std::string_view, int pos) {
+int FormulaParser::scan_divide(std::string_view text, int pos) {
+    if (lacks_left_operand(text, pos)) return fail();
     reduce_while("*/");
     push_operator(kDivideEntry);
     operand_last_ = false;

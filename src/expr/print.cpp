@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "expr/expr.h"
+#include "expr/function_names.h"
 #include "mathtext/codes.h"
 
 namespace qx::expr {
@@ -73,6 +74,36 @@ bool ends_numeric(const std::string& text) {
     return !text.empty() && text.back() >= '0' && text.back() <= '9';
 }
 
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether letters at the end of the left factor and the start of the right one would spell a
+// function name together, as the variables l and n would spell ln.
+bool letters_join_into_name(const std::string& left, const std::string& right) {
+    if (left.empty() || right.empty() || !is_ascii_letter(left.back()) ||
+        !is_ascii_letter(right[0])) {
+        return false;
+    }
+    const std::string joined = left + right.substr(0, 5);
+    const int boundary = static_cast<int>(left.size());
+    for (int start = boundary - 1; start >= 0 && start >= boundary - 5; --start) {
+        if (!is_ascii_letter(joined[static_cast<std::size_t>(start)])) break;
+        const NameMatch name = match_function_name(joined, start);
+        if (name.bad_arc || start + name.length > boundary) return true;
+    }
+    return false;
+}
+
+// Two factors written side by side must read back as a product: a dot goes between digits
+// (2·3²), between a digit and a fraction (2·½, not a mixed number), after a factorial (n!·x)
+// and between letters that would spell a function name.
+bool needs_dot(const std::string& left, const std::string& right) {
+    if (left == "-" || right.empty()) return false;
+    if (starts_numeric(right)) return true;
+    if (static_cast<Code>(right[0]) == MT_FRACTION && ends_numeric(left)) return true;
+    if (!left.empty() && static_cast<Code>(left.back()) == MT_FACTORIAL) return true;
+    return letters_join_into_name(left, right);
+}
+
 void print_enclosed(const ExprNode& node, std::string& out, PrintFlags flags = {}) {
     out += '(';
     print_formula(node, out, flags);
@@ -94,7 +125,9 @@ void print_numeral(const ExprNode& node, std::string& out, PrintFlags flags) {
 
 void print_named_value(const ExprNode& node, std::string& out) {
     if (node.variable >= 0) {
-        out += static_cast<char>('a' + node.variable);
+        // The variable e is written E: a lower-case e reads back as Euler's number.
+        const char letter = static_cast<char>('a' + node.variable);
+        out += letter == 'e' ? 'E' : letter;
     } else if (std::fabs(node.value - kPi) <= kConstantTolerance) {
         out += static_cast<char>(MT_PI);
     } else if (std::fabs(node.value - kEuler) <= kConstantTolerance) {
@@ -122,25 +155,15 @@ void print_product(const ExprNode& node, std::string& out) {
     std::string left;
     print_formula(*node.left, left, {.parenthesise = true, .coefficient = true});
     out += left;
-    const bool minus_alone = left == "-";
-    if (is_numeral(node.right.get()) && !is_negative_numeral(node.right.get())) {
-        if (!minus_alone) out += static_cast<char>(MT_CENTRED_DOT);
-        print_formula(*node.right, out);
-        return;
-    }
     std::string right;
-    print_formula(*node.right, right, {.parenthesise = true});
-    // A factor that would read as a subtraction, as more digits of the left factor or as a
-    // mixed number gets its own parentheses or a dot: x(-y), 2·3², 2·½.
-    if (!right.empty() && right[0] == '-') {
-        out += '(' + right + ')';
-        return;
+    if (is_numeral(node.right.get()) && !is_negative_numeral(node.right.get())) {
+        print_formula(*node.right, right);
+    } else {
+        print_formula(*node.right, right, {.parenthesise = true});
+        // A factor that would read as a subtraction gets its own parentheses: x(-y).
+        if (!right.empty() && right[0] == '-') right = '(' + right + ')';
     }
-    const bool fraction_after_digit =
-        !right.empty() && static_cast<Code>(right[0]) == MT_FRACTION && ends_numeric(left);
-    if (!minus_alone && (starts_numeric(right) || fraction_after_digit)) {
-        out += static_cast<char>(MT_CENTRED_DOT);
-    }
+    if (needs_dot(left, right)) out += static_cast<char>(MT_CENTRED_DOT);
     out += right;
 }
 
@@ -231,15 +254,30 @@ void print_factorial(const ExprNode& node, std::string& out) {
     out += static_cast<char>(MT_FACTORIAL);
 }
 
-// 0xBA 0x81 upper 0x0D integrand dx 0x0D lower 0x82, the form the parser reads.
+// A bar inside the bars would close the outer pair when read back, so an inner absolute
+// value is put in parentheses: |x - (|y|)|.
+void print_absolute_value(const ExprNode& node, std::string& out) {
+    std::string operand;
+    print_formula(*node.left, operand);
+    if (operand.find('|') != operand.npos) operand = '(' + operand + ')';
+    out += '|' + operand + '|';
+}
+
+// 0xBA 0x81 upper 0x0D integrand dx 0x0D lower 0x82, the form the parser reads. The parser
+// reads the differential as a factor (1), so an integrand that is a sum or ends in a
+// factorial is enclosed: (x + 1) dx, (n!) dx.
 void print_integral(const ExprNode& node, std::string& out) {
     const ExprNode& limits = *node.right;
     out += static_cast<char>(MT_INTEGRAL);
     out += static_cast<char>(MT_MATRIX_OPEN);
     print_formula(*limits.right, out);
     out += static_cast<char>(MT_LINE_BREAK);
-    if (is_sum_or_difference(node.left.get())) print_enclosed(*node.left, out);
-    else print_formula(*node.left, out);
+    std::string integrand;
+    print_formula(*node.left, integrand);
+    if (is_sum_or_difference(node.left.get()) || static_cast<Code>(integrand.back()) == MT_FACTORIAL) {
+        integrand = '(' + integrand + ')';
+    }
+    out += integrand;
     out += " d";
     out += static_cast<char>('a' + static_cast<int>(limits.value) % kVariableCount);
     out += static_cast<char>(MT_LINE_BREAK);
@@ -264,10 +302,7 @@ void print_formula(const ExprNode& node, std::string& out, PrintFlags flags) {
     case NodeKind::quotient:
         return print_quotient(node, out, flags);
     case NodeKind::absolute_value:
-        out += '|';
-        print_formula(*node.left, out);
-        out += '|';
-        return;
+        return print_absolute_value(node, out);
     case NodeKind::square_root:
         out += static_cast<char>(MT_RADICAL);
         out += static_cast<char>(MT_RADICAND_OPEN);

@@ -1,5 +1,5 @@
 // The window's keys in problem-loop key codes, and the window backend itself on SDL's
-// offscreen driver: script keys first, then typed ones, and closing ends the session.
+// dummy driver: script keys first, then typed ones, and closing ends the session.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         saved_driver_ = driver ? std::optional<std::string>(driver) : std::nullopt;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
     }
     void TearDown() override {
         if (saved_driver_) {

@@ -31,7 +31,7 @@ TEST(Specification, ExpandsNumbersAndGroups) {
 }
 
 TEST(Specification, GroupMemberIsDrawnFromTheGenerator) {
-    // With seed 2 the first draws are 45, 18467, 6334 ...: 45 mod 3 picks the first member.
+    // The member is the first draw modulo the group size (with seed 2 the first draw is 45).
     RandomGenerator reference;
     reference.seed(2);
     const int draw = reference.next();
