@@ -21,7 +21,9 @@ constexpr int kF10 = -68;
 }  // namespace
 
 Tutor::Tutor(graphics::Platform& platform, EnvironmentReader environment)
-    : platform_(platform), environment_(std::move(environment)) {}
+    : platform_(platform),
+      environment_(std::move(environment)),
+      interpreter_([&platform] { return platform.clock_seconds(); }) {}
 
 int Tutor::run(const std::vector<std::string>& words) {
     try {
@@ -42,7 +44,7 @@ int Tutor::run(const std::vector<std::string>& words) {
 }
 
 void Tutor::start_up() {
-    random_.seed(2);
+    random().seed(2);
     switch (startup_sequence(flags_)) {
         case StartupSequence::tutorial:
             run_tutorial_sequence();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/random.h"
+#include "lang/interpreter.h"
 #include "shell/graphics/graphics.h"
 #include "shell/modes.h"
 #include "store/problem_store.h"
@@ -32,7 +32,8 @@ public:
     const ModeFlags& flags() const { return flags_; }
     const FilePaths& paths() const { return paths_; }
     store::ProblemStore& store() { return store_; }
-    RandomGenerator& random() { return random_; }
+    lang::Interpreter& interpreter() { return interpreter_; }
+    RandomGenerator& random() { return interpreter_.random; }
     graphics::Platform& platform() { return platform_; }
 
 private:
@@ -50,7 +51,8 @@ private:
     ModeFlags flags_;
     FilePaths paths_;
     store::ProblemStore store_;
-    RandomGenerator random_;
+    // The interpreter owns the one random generator of the run.
+    lang::Interpreter interpreter_;
     bool exit_shot_taken_ = false;
 };
 
