@@ -7,6 +7,7 @@
 #include <ctime>
 #include <deque>
 #include <filesystem>
+#include <limits>
 
 #include "platform/errors.h"
 #include "platform/key_script.h"
@@ -57,6 +58,12 @@ struct Platform::Impl {
         last_present = std::chrono::steady_clock::now();
     }
 
+    // A clock started near the end of time stays there rather than overflowing.
+    void advance_clock(std::int64_t seconds) {
+        constexpr std::int64_t kLatest = std::numeric_limits<std::int64_t>::max();
+        virtual_seconds = virtual_seconds > kLatest - seconds ? kLatest : virtual_seconds + seconds;
+    }
+
     [[noreturn]] void close_session() {
         closed = true;
         throw SessionClosed{};
@@ -90,7 +97,7 @@ struct Platform::Impl {
                 take_shot(item.name);
                 break;
             case ScriptItem::Kind::wait:
-                if (settings.virtual_clock_start) virtual_seconds += item.seconds;
+                if (settings.virtual_clock_start) advance_clock(item.seconds);
                 if (!blocking) return 0;
                 break;
             case ScriptItem::Kind::key:
