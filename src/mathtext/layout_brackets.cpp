@@ -1,8 +1,9 @@
 // Layout of brackets that stretch to their contents, and of the integral sign and evaluation
 // bar that stretch to the matrix of limits after them.
+#include "mathtext/layout_walker.h"
+
 #include "mathtext/codes.h"
 #include "mathtext/layout_structures.h"
-#include "mathtext/layout_walker.h"
 
 namespace qx::mathtext {
 

@@ -1,10 +1,11 @@
 // Layout of a fraction: numerator above and denominator below the baseline, each centred in
 // the fraction's width of the wider part plus one column on each side.
+#include "mathtext/layout_walker.h"
+
 #include <algorithm>
 
 #include "mathtext/codes.h"
 #include "mathtext/layout_structures.h"
-#include "mathtext/layout_walker.h"
 
 namespace qx::mathtext {
 

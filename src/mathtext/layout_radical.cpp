@@ -1,9 +1,10 @@
 // Layout of a square root: the sign's column, the radicand, and one column for the closing
 // code. The sign and its codes carry the radicand's ascent, depth and width for drawing the
 // tall sign and the overline.
+#include "mathtext/layout_walker.h"
+
 #include "mathtext/codes.h"
 #include "mathtext/layout_structures.h"
-#include "mathtext/layout_walker.h"
 
 namespace qx::mathtext {
 

@@ -1,7 +1,8 @@
 // Layout of superscripts, subscripts and limits: contents moved by whole rows.
+#include "mathtext/layout_walker.h"
+
 #include "mathtext/codes.h"
 #include "mathtext/layout_structures.h"
-#include "mathtext/layout_walker.h"
 
 namespace qx::mathtext {
 

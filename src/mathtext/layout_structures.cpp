@@ -42,24 +42,4 @@ int find_matrix_close(std::string_view text, int pos) {
     return -1;
 }
 
-int measured_structure_close(std::string_view text, int pos) {
-    switch (code_at(text, pos)) {
-    case MT_SUP:
-    case MT_SUB:
-        return match_forward(text, pos);
-    case MT_FRACTION: {
-        const auto parts = find_fraction(text, pos);
-        return parts ? parts->denominator_close : -1;
-    }
-    case MT_RADICAL:
-        return find_radicand_close(text, pos);
-    case MT_MATRIX_OPEN:
-        return find_matrix_close(text, pos);
-    case MT_LIMIT_OPEN:
-        return find_limit_close(text, pos);
-    default:
-        return pos;
-    }
-}
-
 }  // namespace qx::mathtext

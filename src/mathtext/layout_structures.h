@@ -27,9 +27,4 @@ int find_graphic_close(std::string_view text, int pos);
 // 0x81 comes first (matrices inside matrices are not part of the format).
 int find_matrix_close(std::string_view text, int pos);
 
-// The index of the last code of the structure opened at pos for measuring (superscript,
-// subscript, fraction, radical, matrix, limit), or -1 when it has no partner. Codes that open
-// no measured structure answer pos itself.
-int measured_structure_close(std::string_view text, int pos);
-
 }  // namespace qx::mathtext
