@@ -1,0 +1,59 @@
+// Running the course's algorithms: building a tutorial's records from its specification,
+// reading and running grading routines, and EJECT, whose meaning depends on which of the two
+// is under way (the grading context).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "lang/interpreter.h"
+#include "lang/variable_store.h"
+#include "platform/file_handle.h"
+#include "store/problem_store.h"
+#include "store/state_file.h"
+
+namespace qx::store {
+
+enum class GradingContext { building = 0, grading = 1 };
+
+class ProblemRunner {
+public:
+    // `show_problems_to_go` draws the progress line; it is called once per problem built.
+    ProblemRunner(ProblemStore& problems, lang::Interpreter& interpreter,
+                  std::function<void(int total)> show_problems_to_go = {});
+
+    // Expands the specification in the state file's header, generates every problem and writes
+    // the records and the finished header. `state` keeps the header's memory copy.
+    void build_tutorial(const std::string& problem_path, StateFile& state);
+
+    // The grading routine numbered `number` as the current algorithm text.
+    int read_grading_routine(int number, const std::string& problem_path);
+    // Runs routine `key` of the block on the block, with `response` cut to the answer.
+    void run_grading_routine(lang::VariableStore& block, const std::string& problem_path);
+
+    // EJECT: while building, writes the builder block as one more record; while grading, fatal.
+    void eject_problem();
+
+    GradingContext grading_context() const { return context_; }
+    void set_grading_context(GradingContext context) { context_ = context; }
+    // Problem records written by a build, for the progress line and for EJECT.
+    int problems_built() const { return problems_built_; }
+
+private:
+    struct Build {
+        FileHandle file;
+        StateHeader* header = nullptr;
+        lang::VariableStore block;
+    };
+    void write_built_record(Build& build, std::int8_t score);
+
+    ProblemStore& problems_;
+    lang::Interpreter& interpreter_;
+    std::function<void(int)> show_problems_to_go_;
+    GradingContext context_ = GradingContext::building;
+    std::optional<Build> build_;
+    int problems_built_ = 0;
+};
+
+}  // namespace qx::store
