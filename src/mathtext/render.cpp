@@ -1,0 +1,88 @@
+// draw_math_text: lay the text out, break it into lines, and draw its cells line by line,
+// stopping at the page prompt when paging is on and the next line would fall below the window.
+#include "mathtext/render.h"
+
+#include <algorithm>
+
+#include "mathtext/cell_painter.h"
+#include "mathtext/layout.h"
+#include "mathtext/layout_matrix.h"
+#include "mathtext/line_breaking.h"
+
+namespace qx::mathtext {
+
+namespace {
+
+constexpr int kRowHeight = 9;
+constexpr int kLeastScroll = 10;
+
+// Rows the window shows below its first text row.
+int rows_available(const RenderWindow& window) { return window.height() / kRowHeight - 1; }
+
+}  // namespace
+
+void Renderer::draw_math_text(int& row, int& column, std::string_view text,
+                              std::span<LayoutCell> cells, int left_margin, int right_limit) {
+    const int available = rows_available(window_());
+    if (right_limit == 0) right_limit = window_columns();
+
+    int start_row = 0, start_column = 0;
+    const int count = layout_math_text(context_, start_row, start_column, text, cells, 0);
+    break_lines(text, cells, row, column, left_margin, right_limit, count, context_.lines);
+
+    Drawing drawing{text, cells, count, 0, 0, left_margin, right_limit, &context_.lines};
+    CellPainter painter(*this, drawing);
+    const LineTable& lines = context_.lines;
+    auto next_line_first = [&] { return lines[static_cast<std::size_t>(drawing.line) + 1].first; };
+
+    int i = 0;
+    while (i < count) {
+        if (i >= next_line_first()) {
+            while (i >= next_line_first()) ++drawing.line;
+            const LineRecord& line = lines[static_cast<std::size_t>(drawing.line)];
+            const int h = std::max(line.descent, line.graphic_depth);
+            const int r = cells[static_cast<std::size_t>(i)].row;
+            if (paging_ && r - drawing.scroll + h > available) {
+                const PageChoice choice = page_prompt_ ? page_prompt_() : PageChoice::scroll_on;
+                if (choice == PageChoice::stop) break;
+                if (choice == PageChoice::restart) {
+                    drawing.scroll = 0;
+                    drawing.line = 0;
+                    clear_rows(1, available + 3);
+                    i = 0;
+                    continue;
+                }
+                const int k = std::max(kLeastScroll, r - drawing.scroll - available + h);
+                scroll_rows(k);
+                drawing.scroll += k;
+            }
+        }
+        i = painter.paint(i);
+    }
+
+    // The end position is a row of the window, so that text drawn next follows on screen.
+    row = cells[static_cast<std::size_t>(count)].row - drawing.scroll;
+    column = cells[static_cast<std::size_t>(count)].column;
+    discard_matrix_measure(context_);
+    vga_.set_color(window_().text_color);
+}
+
+void Renderer::draw_math_text(int& row, int& column, std::string_view text, int left_margin,
+                              int right_limit) {
+    draw_math_text(row, column, text, context_.cells, left_margin, right_limit);
+}
+
+// The editor's right limit divides by 9, not 8, which keeps its lines a little shorter than
+// the window so the cursor fits after the last code.
+void Renderer::draw_answer_text(std::string_view text, int& row_out, int& column_out,
+                                int start_row, int start_column, std::span<LayoutCell> cells,
+                                bool clear) {
+    const RenderWindow w = window_();
+    if (clear) clear_rows(start_row, w.height() / kRowHeight);
+    int row = start_row, column = start_column;
+    draw_math_text(row, column, text, cells, 1, (w.width() - 1) / 9);
+    row_out = row;
+    column_out = column;
+}
+
+}  // namespace qx::mathtext

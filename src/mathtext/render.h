@@ -1,0 +1,108 @@
+// Drawing math text into the current window: laying a text out, breaking it into lines,
+// paging at the bottom of the window, and drawing every cell with the registered font and the
+// few lines (fraction bars, radical overlines, page rules) the font cannot give.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "mathtext/codes.h"
+#include "mathtext/layout_context.h"
+#include "platform/vga.h"
+
+namespace qx::mathtext {
+
+// The window text is drawn into: its inside in screen pixels (x2, y2 one past the last pixel)
+// and its colours. Every position the renderer draws at is relative to (x1, y1).
+struct RenderWindow {
+    int x1 = 0, y1 = 0;
+    int x2 = platform::kScreenWidth, y2 = platform::kScreenHeight;
+    int background = 15;
+    int text_color = 0;
+
+    int width() const { return x2 - x1; }
+    int height() const { return y2 - y1; }
+};
+
+// What the page prompt answers: go on by scrolling, draw again from the top, or stop drawing.
+enum class PageChoice { scroll_on = 0, restart = 1, stop = 2 };
+
+// The hooks through which the renderer reaches the screen's owner.
+using WindowSource = std::function<RenderWindow()>;
+using PagePrompt = std::function<PageChoice()>;
+// Draws the plot command text of an embedded graphic (the codes between its two 0x7F) whose
+// line puts it at `row`, sampling every `step` pixels. The plot command language fills it.
+using GraphicPainter = std::function<void(std::string_view plot_text, int row, int step)>;
+
+inline constexpr int kGraphicSamplingStep = 3;
+
+class Renderer {
+public:
+    // `window` tells where the current window is each time something is drawn, so a prompt
+    // that draws elsewhere and selects the window again leaves the drawing where it was.
+    Renderer(platform::Vga& vga, MathTextContext& context, WindowSource window);
+
+    // Paging is on while help and feedback texts are drawn; a text that would run below the
+    // window then stops at the page prompt.
+    void set_paging(bool on) { paging_ = on; }
+    bool paging() const { return paging_; }
+    void set_page_prompt(PagePrompt prompt) { page_prompt_ = std::move(prompt); }
+    void set_graphic_painter(GraphicPainter painter) { graphic_painter_ = std::move(painter); }
+    // Small mode (graph labels) places cells relative to the label origin the plot command
+    // language sets.
+    void set_label_origin(int ox, int oy) {
+        label_x_ = ox;
+        label_y_ = oy;
+    }
+    MathTextContext& context() { return context_; }
+
+    // Draws `text` from (row, column) between `left_margin` and `right_limit` (0: the window's
+    // width in columns) and leaves in row and column the position after its last code, as a
+    // row of the window. The cells must be zero on entry except for preset colour types.
+    void draw_math_text(int& row, int& column, std::string_view text, std::span<LayoutCell> cells,
+                        int left_margin, int right_limit);
+    // The same into the context's shared layout buffer.
+    void draw_math_text(int& row, int& column, std::string_view text, int left_margin,
+                        int right_limit);
+    // The formula editor's drawing: optionally clears the window from `start_row` down, then
+    // draws from the start with left margin 1 and a right limit of (width - 1) / 9 columns.
+    void draw_answer_text(std::string_view text, int& row_out, int& column_out, int start_row,
+                          int start_column, std::span<LayoutCell> cells, bool clear);
+
+    // One cell in colour type `colour_type`; code 2 erases the cell to white instead.
+    void draw_cell(int row, int column, Code code, int colour_type);
+    void draw_overline(int row, int first_column, int last_column, int colour_type);
+    void draw_fraction_bar(int row, int first_column, int last_column, int colour_type);
+    void draw_rule(int row, int first_column, int last_column);
+    // Fills rows first..last in the window's background colour.
+    void clear_rows(int first_row, int last_row);
+    // Moves the window's contents up by n rows and clears the strip uncovered at the bottom.
+    void scroll_rows(int n);
+
+    // The window's width in columns: the right limit that 0 stands for.
+    int window_columns() const;
+    RenderWindow window() const { return window_(); }
+
+private:
+    friend class CellPainter;
+    int palette_colour(int colour_type) const;
+    void line(int x1, int y1, int x2, int y2, int colour);
+    void fill(int x1, int y1, int x2, int y2, int colour);
+    void select_current_window();
+
+    platform::Vga& vga_;
+    MathTextContext& context_;
+    WindowSource window_;
+    PagePrompt page_prompt_;
+    GraphicPainter graphic_painter_;
+    bool paging_ = false;
+    int label_x_ = 0;
+    int label_y_ = 0;
+};
+
+// The palette colour of a colour type: 2 light red, 3 green, 4 light blue, 5 red; any other
+// type draws in the window's text colour, which is black in every window of the system.
+int colour_of_type(int colour_type, int text_color);
+
+}  // namespace qx::mathtext
