@@ -101,6 +101,9 @@ void build_case(Interpreter& in, int kind) {
     if (selector->type != kTypeInteger) fail(in, CompileMessage::CaseNeedsInteger);
     Node* node = new_node(in, static_cast<int16_t>(kind), kTypeNone);
     node->left = selector;
+    // The ELSE part also stays reachable as the marked right child, for selectors outside
+    // 0..255, which have no entry in the table.
+    node->right = marked(otherwise);
     node->cases = in.heap.case_table();
     if (node->cases == nullptr) fail(in, CompileMessage::OutOfHeapPointers);
     CompilerWork& w = in.work;

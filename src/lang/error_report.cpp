@@ -1,4 +1,4 @@
-// Builds the source listing and the three compile-time message formats.
+// Builds the source listing, the three compile-time message formats and the run-time format.
 #include "lang/error_report.h"
 
 #include <algorithm>
@@ -67,5 +67,27 @@ void report_compile_error(const Interpreter& in, CompileMessage message) {
 }
 
 void report_alone(const char* message) { throw FatalError(message); }
+
+namespace {
+
+constexpr const char* kRunMessages[] = {
+    "Division by zero in line %d.",
+    "Division by zero (div) in line %d.",
+    "Division by zero (mod) in line %d.",
+    "Array index out of range in line %d",
+    "String too long in line %d.",
+    "ln of a negative number in line %d.",
+    "square root of a negative number in line %d.",
+};
+
+}  // namespace
+
+void report_run_error(const Interpreter& in, RunMessage message, int line) {
+    report_run_text(in, format_text(kRunMessages[static_cast<std::size_t>(message)], line));
+}
+
+void report_run_text(const Interpreter& in, const std::string& message) {
+    throw FatalError(message + " (In problem " + in.algorithm_name + ").");
+}
 
 }  // namespace qx::lang

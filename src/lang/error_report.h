@@ -1,5 +1,7 @@
-// Error reports of the compiler: the source listing of the current token, and the lexical,
-// syntax and compile-error messages built on it. Each throws FatalError with the full text.
+// Error reports of the algorithm language in their four formats: the source listing of the
+// current token with the lexical, syntax and compile-error messages built on it; run-time
+// errors with the line of the failing construct; and resource exhaustion shown alone. Each
+// throws FatalError with the full text.
 #pragma once
 
 #include <string>
@@ -18,7 +20,23 @@ std::string source_listing(const ScannerState& scanner);
 [[noreturn]] void report_lexical_error(const Interpreter& interpreter);
 [[noreturn]] void report_syntax_error(const Interpreter& interpreter);
 [[noreturn]] void report_compile_error(const Interpreter& interpreter, CompileMessage message);
-// Resource exhaustion, shown alone ("Parser Stack Overflow.").
+// Resource exhaustion, shown alone ("Parser Stack Overflow.", "Too many stores.").
 [[noreturn]] void report_alone(const char* message);
+
+// The run-time messages; each names the line of the construct that failed.
+enum class RunMessage {
+    DivisionByZero,     // "/"
+    DivByZero,          // "div"
+    ModByZero,          // "mod"
+    ArrayIndexRange,    // array element and string character
+    StringTooLong,      // assignments and string results
+    LnOfNegative,       // ln
+    SqrtOfNegative,     // sqrt
+};
+
+// The message formatted with `line`, then " (In problem ", the algorithm name and ").".
+[[noreturn]] void report_run_error(const Interpreter& interpreter, RunMessage message, int line);
+// The same format for a message whose line is already filled in.
+[[noreturn]] void report_run_text(const Interpreter& interpreter, const std::string& message);
 
 }  // namespace qx::lang

@@ -1,4 +1,5 @@
-// The interpreter context's construction: the clock it seeds from.
+// The interpreter context's construction: the clock it seeds from and the built-ins it
+// computes itself.
 #include "lang/interpreter.h"
 
 #include <ctime>
@@ -8,6 +9,7 @@ namespace qx::lang {
 Interpreter::Interpreter(ClockFunction clock_function) : clock(std::move(clock_function)) {
     if (!clock) clock = [] { return static_cast<int64_t>(std::time(nullptr)); };
     init_character_classes(classes);
+    install_interpreter_builtins(builtins);
 }
 
 }  // namespace qx::lang

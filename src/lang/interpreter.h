@@ -1,17 +1,21 @@
 // The interpreter context: all process-wide state of the algorithm language (scanner, keyword
-// table, symbol table, pools, work areas, tracked heap, the bound store and the program), owned
-// by one object and passed by reference to every stage.
+// table, symbol table, pools, work areas, tracked heap, the bound store, the program, the
+// executor's run state and the table of built-in handlers), owned by one object and passed by
+// reference to every stage.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "lang/builtin_table.h"
 #include "lang/char_classes.h"
 #include "lang/compiler_work.h"
 #include "lang/keyword_table.h"
 #include "lang/program_tree.h"
+#include "lang/run_state.h"
 #include "lang/scanner.h"
 #include "lang/symbol_table.h"
 #include "lang/tracked_heap.h"
@@ -22,6 +26,13 @@ namespace qx::lang {
 
 // Seconds since 1970; the binding seeds the random generator from it.
 using ClockFunction = std::function<int64_t()>;
+
+class Interpreter;
+
+// Rewrites the markup of a store assignment ("::=") into math text in place. `area` holds the
+// text, zero-terminated, with at least 100 spare zero bytes behind it; `line` is the source
+// line of the assignment, for the preprocessor's own messages.
+using MarkupPreprocessor = std::function<void(Interpreter& interpreter, std::vector<char>& area, int line)>;
 
 class Interpreter {
 public:
@@ -49,6 +60,12 @@ public:
     TrackedHeap heap;
 
     Node* program = nullptr;
+
+    RunState run;
+    // Built-ins by code; the interpreter's own are installed at construction.
+    BuiltinTable builtins;
+    // The markup preprocessor behind "::="; while it is empty the text is stored unchanged.
+    MarkupPreprocessor preprocess_markup;
 };
 
 }  // namespace qx::lang

@@ -1,0 +1,128 @@
+// The executor's walk: run_node, its dispatch table of node kinds, the run depth and the
+// string results released when the outermost run returns; also run_program.
+#include "lang/executor.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "lang/error_report.h"
+#include "lang/execute_handlers.h"
+#include "lang/interpreter.h"
+#include "lang/lang.h"
+#include "lang/values.h"
+
+namespace qx::lang {
+
+namespace {
+
+using NodeHandler = void (*)(Interpreter&, Node&);
+
+constexpr int kDispatchSize = BuiltinTable::kLastCode + 1;
+
+// Kinds without an entry (pairs, constants, variable references, the empty statement, hold
+// nodes run unmarked) do nothing of their own: their storage already holds their value.
+constexpr std::array<NodeHandler, kDispatchSize> make_dispatch() {
+    std::array<NodeHandler, kDispatchSize> table{};
+    table[kNodeAdd] = execute_add;
+    table[kNodeSubtract] = execute_subtract;
+    table[kNodeMultiply] = execute_multiply;
+    table[kNodeDivide] = execute_divide;
+    table[kNodeDiv] = execute_div;
+    table[kNodeMod] = execute_mod;
+    table[kNodeAnd] = execute_and;
+    table[kNodeNot] = execute_not;
+    table[kNodeOr] = execute_or;
+    table[kNodeXor] = execute_xor;
+    table[kNodeShl] = execute_shl;
+    table[kNodeShr] = execute_shr;
+    table[kNodeEqual] = execute_equal;
+    table[kNodeNotEqual] = execute_not_equal;
+    table[kNodeGreaterEqual] = execute_greater_equal;
+    table[kNodeLessEqual] = execute_less_equal;
+    table[kNodeGreater] = execute_greater;
+    table[kNodeLess] = execute_less;
+    table[kNodeIn] = execute_in;
+    table[kNodeNegate] = execute_negate;
+    table[kNodePower] = execute_power;
+    table[kNodeAssign] = execute_assign;
+    table[kNodeArrayElement] = execute_array_element;
+    table[kNodeIf] = execute_if;
+    table[kNodeIfElse] = execute_if_else;
+    table[kNodeWhile] = execute_while;
+    table[kNodeRepeat] = execute_repeat;
+    table[kNodeForTo] = execute_for_to;
+    table[kNodeForDownto] = execute_for_downto;
+    table[kNodeCase] = execute_case;
+    table[kNodeCaseElse] = execute_case;
+    table[kNodeStoreAssign] = execute_store_assign;
+    for (int code = BuiltinTable::kFirstCode; code <= BuiltinTable::kLastCode; ++code) table[code] = execute_builtin;
+    return table;
+}
+
+constexpr std::array<NodeHandler, kDispatchSize> kDispatch = make_dispatch();
+
+// Counts the active run_node calls; the last one out releases the run's string results, also
+// when a run-time error unwinds the run.
+class RunDepth {
+public:
+    explicit RunDepth(RunState& run) : run_(run) { ++run_.depth; }
+    ~RunDepth() {
+        if (--run_.depth == 0) run_.release_string_results();
+    }
+    RunDepth(const RunDepth&) = delete;
+    RunDepth& operator=(const RunDepth&) = delete;
+
+private:
+    RunState& run_;
+};
+
+}  // namespace
+
+void run_node(Interpreter& in, Node& node) {
+    RunDepth depth(in.run);
+    if (node.left != nullptr && node.left->kind < kRunByParent) run_node(in, *node.left);
+    if (node.right != nullptr && node.right->kind < kRunByParent) run_node(in, *node.right);
+    int16_t kind = unmarked_kind(node);
+    if (kind >= 0 && kind < kDispatchSize && kDispatch[static_cast<std::size_t>(kind)] != nullptr)
+        kDispatch[static_cast<std::size_t>(kind)](in, node);
+}
+
+void store_string(Interpreter& in, Node& node, std::string_view text) {
+    if (text.size() >= 999) report_run_error(in, RunMessage::StringTooLong, node.line);
+    auto block = std::make_unique<char[]>(text.size() + 1);
+    std::memcpy(block.get(), text.data(), text.size());
+    block[text.size()] = 0;
+    node.value = reinterpret_cast<uint8_t*>(block.get());
+    in.run.string_results.push_back(std::move(block));
+    if (in.run.string_results.size() > RunState::kMaxStringResults) report_alone("Too many stores.");
+}
+
+void assign_text(const Interpreter& in, uint8_t* target, std::string_view text, int line) {
+    if (text.size() > 999) report_run_error(in, RunMessage::StringTooLong, line);
+    // The source may lie inside the target (s := s).
+    std::memmove(target, text.data(), text.size());
+    target[text.size()] = 0;
+}
+
+CallArguments arguments_of(Node& call) {
+    CallArguments arguments;
+    // Walk down the chain to count, then fill from the right.
+    int count = 0;
+    for (Node* list = call.left; list != nullptr; list = list->kind == kNodePair ? list->left : nullptr) ++count;
+    arguments.count = count < CallArguments::kMax ? count : CallArguments::kMax;
+    Node* list = call.left;
+    for (int index = count - 1; index >= 0; --index) {
+        Node* argument = list->kind == kNodePair ? list->right : list;
+        if (index < CallArguments::kMax) arguments.items[static_cast<std::size_t>(index)] = argument;
+        if (list->kind == kNodePair) list = list->left;
+    }
+    return arguments;
+}
+
+void run_program(Interpreter& in) {
+    if (in.program == nullptr) throw std::logic_error("run_program: no algorithm is compiled");
+    run_node(in, *in.program);
+}
+
+}  // namespace qx::lang

@@ -1,0 +1,31 @@
+// The executor's state between two nodes of a run: the run depth, the string results made
+// during the outermost run, and the scratch buffer in which string-valued built-ins of other
+// subsystems build their results.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace qx::lang {
+
+struct RunState {
+    // A run may make this many string results; the next one is "Too many stores.".
+    static constexpr std::size_t kMaxStringResults = 999;
+    // Room for a text of 998 characters several times over, so a routine may build past the
+    // limit before the length check refuses the result.
+    static constexpr std::size_t kScratchBytes = 4096;
+
+    uint16_t depth = 0;  // nested run_node calls now active
+    std::vector<std::unique_ptr<char[]>> string_results;
+    std::vector<char> scratch = std::vector<char>(kScratchBytes, 0);
+
+    void release_string_results() { string_results.clear(); }
+    void reset() {
+        depth = 0;
+        release_string_results();
+    }
+};
+
+}  // namespace qx::lang
