@@ -231,9 +231,32 @@ bool base_needs_parentheses(const ExprNode& base) {
     }
 }
 
+// The reciprocal of a trigonometric function is written as a fraction: sin⁻¹ denotes arcsin.
+bool is_trigonometric_reciprocal(const ExprNode& node) {
+    return is_trigonometric(node.left->kind) && is_numeral(node.right.get()) &&
+           std::fabs(node.right->value + 1.0) <= kCoefficientTolerance;
+}
+
+void print_reciprocal(const ExprNode& base, std::string& out, PrintFlags flags) {
+    if (flags.in_exponent) {
+        out += "1/";
+        print_formula(base, out);
+        return;
+    }
+    out += static_cast<char>(MT_FRACTION);
+    out += static_cast<char>(MT_BOX_OPEN);
+    out += '1';
+    out += static_cast<char>(MT_BOX_CLOSE);
+    out += '/';
+    out += static_cast<char>(MT_BOX_OPEN);
+    print_formula(base, out);
+    out += static_cast<char>(MT_BOX_CLOSE);
+}
+
 // The exponent of a function stands between its name and its argument: sin² (x).
-void print_power(const ExprNode& node, std::string& out) {
+void print_power(const ExprNode& node, std::string& out, PrintFlags flags) {
     const ExprNode& base = *node.left;
+    if (is_trigonometric_reciprocal(node)) return print_reciprocal(base, out, flags);
     if (is_named_function(base.kind)) {
         out += function_name(base.kind);
         print_superscript(*node.right, out);
@@ -316,7 +339,7 @@ void print_formula(const ExprNode& node, std::string& out, PrintFlags flags) {
         out += static_cast<char>(MT_SUB);
         return;
     case NodeKind::power:
-        return print_power(node, out);
+        return print_power(node, out, flags);
     case NodeKind::factorial:
         return print_factorial(node, out);
     case NodeKind::integral:

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValueCase{"2x" SUP "2" SUB " - 3x + 1", "x=2", 3.0},
         ValueCase{"x+1", "", kUndefined},  // x has no value
+        ValueCase{"x", "", kUndefined},
         // Division.
         ValueCase{FRAC("1", "0.000001"), "", 1000000.0},
         ValueCase{FRAC("1", "0.0000005"), "", kUndefined},

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Thousands commas.
         "3,00", "3,", ",3", "1.,000",
         // Operators with too few operands.
-        "*x", "2*+3", "2^-3", SUP "2" SUB "x", FACT "x", "sin", "sin()", "sin + x", "x+",
+        "*x", "(/x)", "*E" FACT "a", "2*+3", "2^-3", SUP "2" SUB "x", FACT "x", "sin", "sin()", "sin + x", "x+",
         "2" ROOT(""), "||", "x" SUP "" SUB,
         // Integrals: no argument block, no rows, no differential, no closer, empty limits.
         "\xBA" "x dx", "\xBA\x81x dx\x82", INTEGRAL("1", "x", "0"), "\xBA\x81" "1\rdx\r0",

@@ -104,7 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"e" SUP "x" SUB, "e" SUP "x" SUB}, PrintCase{"exp(2x)", "e" SUP "2x" SUB},
         PrintCase{"|x-3|", "|x - 3|"}, PrintCase{"n" FACT, "n" FACT},
         PrintCase{"(n+1)" FACT, "(n + 1)" FACT},
-        PrintCase{INTEGRAL("1", "x dx", "0"), INTEGRAL("1", "x dx", "0")}));
+        PrintCase{INTEGRAL("1", "x dx", "0"), INTEGRAL("1", "x dx", "0")},
+        // Texts that must not read back as something else.
+        PrintCase{"|x-(|y|)|", "|(x - |y|)|"},
+        PrintCase{INTEGRAL("3", "(x" FACT ") dx", "0"), INTEGRAL("3", "(x" FACT ") dx", "0")},
+        PrintCase{INTEGRAL("1", "(x+1)dx", "0"), INTEGRAL("1", "(x + 1) dx", "0")},
+        PrintCase{"(sin x)" SUP "2-3" SUB, FRAC("1", "sin(x)")},
+        PrintCase{"E" SUP "2" SUB "+e", "E" SUP "2" SUB " + e"},
+        PrintCase{"l" CDOT "n", "l" CDOT "n"}, PrintCase{"a" CDOT "rc", "ar" CDOT "c"},
+        PrintCase{"n" FACT CDOT "x", "n" FACT CDOT "x"}));
 
 TEST(SimplifyTree, ReplacesTheRoot) {
     FormulaContext context;
