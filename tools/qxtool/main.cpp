@@ -17,6 +17,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"index", "index COURSE.txt", qx::tool::run_index},
     {"compile", "compile FILE", qx::tool::run_compile},
+    {"run", "run FILE [--set NAME=VALUE]...", qx::tool::run_run},
 };
 
 int usage() {
