@@ -91,6 +91,21 @@ void StateHeader::set_text(std::size_t offset, std::size_t size, std::string_vie
     bytes[offset + length] = 0;
 }
 
+StateHeader fresh_tutorial_header(std::string_view name, std::string_view specification,
+                                  std::string_view date) {
+    StateHeader header;
+    header.set_minutes(100);
+    header.set_mark(89);
+    header.bytes[kCalculator] = 'Y';
+    header.bytes[kGrapher] = 'Y';
+    header.bytes[kHelp] = 'Y';
+    header.set_text(kTutorial, 80, name);
+    header.set_text(kId, 10, "000000000");
+    header.set_text(kDate, 21, date);
+    header.set_text(kSpecification, kHeaderSize - kSpecification, specification);
+    return header;
+}
+
 void pack_problem(const lang::VariableStore& block, ProblemRecord& record) {
     record.fill(0);
     std::size_t offset = 0;

@@ -78,6 +78,12 @@ private:
     std::int16_t last_rotation_ = 0;
 };
 
+// The header a tutorial chosen from the menu starts with: 100 minutes, the preparation mark 89,
+// calculator, grapher and help allowed, the anonymous ID, today's date, its name and
+// specification.
+StateHeader fresh_tutorial_header(std::string_view name, std::string_view specification,
+                                  std::string_view date);
+
 using ProblemRecord = std::array<std::uint8_t, kRecordSize>;
 
 // Packs the block's texts into the record's string area; "Problem too long!" when they do not fit.
