@@ -187,7 +187,11 @@ std::int64_t Platform::clock_seconds() const {
 }
 
 std::string Platform::local_date() const {
-    const auto now = static_cast<std::time_t>(clock_seconds());
+    return format_local_date(clock_seconds());
+}
+
+std::string format_local_date(std::int64_t seconds) {
+    const auto now = static_cast<std::time_t>(seconds);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return {};
     char text[64];

@@ -41,6 +41,9 @@ private:
     std::FILE* file_ = nullptr;
 };
 
+// A clock reading as the local date, "%B %d, %Y" ("December 22, 2026").
+std::string format_local_date(std::int64_t seconds);
+
 // Event-log escaping: bytes outside printable ASCII and the backslash become \xHH.
 std::string escape_text(std::string_view bytes);
 // The reverse, also accepting "\\" for a backslash; qxtool reads its texts this way.
