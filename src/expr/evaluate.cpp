@@ -10,7 +10,7 @@ namespace qx::expr {
 
 namespace {
 
-constexpr double kSmallest = 1e-6;    // smallest divisor, log argument, cosine under tan ...
+constexpr double kSmallest = 1e-6;  // smallest divisor, log argument, cosine under tan ...
 constexpr double kLargestFactorial = 13.0;
 constexpr double kLargestExp = 100.0;
 constexpr double kPowerGuardOffset = 0.01;
@@ -55,62 +55,47 @@ Result reciprocal_arc(double x, double (*arc_function)(double)) {
 // The value of a node of an operator or function kind from its operands' values.
 Result compute(NodeKind kind, double x, double y) {
     switch (kind) {
-    case NodeKind::sum:
-        return x + y;
-    case NodeKind::difference:
-        return x - y;
-    case NodeKind::product:
-        return x * y;
-    case NodeKind::quotient:
-        return divide(x, y);
-    case NodeKind::factorial:
-        return factorial(x);
-    case NodeKind::absolute_value:
-        return std::fabs(x);
-    case NodeKind::power:
-        return power(x, y);
-    case NodeKind::square_root:
-        if (x < 0.0) return std::nullopt;
-        return std::sqrt(x);
-    case NodeKind::ln:
-        return logarithm(x, static_cast<double (*)(double)>(std::log));
-    case NodeKind::log:
-        return logarithm(x, static_cast<double (*)(double)>(std::log10));
-    case NodeKind::exp:
-        if (x > kLargestExp) return std::nullopt;
-        return std::exp(x);
-    case NodeKind::sin:
-        return std::sin(x);
-    case NodeKind::cos:
-        return std::cos(x);
-    case NodeKind::tan:
-        if (std::fabs(std::cos(x)) < kSmallest) return std::nullopt;
-        return std::tan(x);
-    case NodeKind::cot:
-        if (std::fabs(std::sin(x)) < kSmallest) return std::nullopt;
-        return 1.0 / std::tan(x);
-    case NodeKind::sec:
-        if (std::fabs(std::cos(x)) < kSmallest) return std::nullopt;
-        return 1.0 / std::cos(x);
-    case NodeKind::csc:
-        if (std::fabs(std::sin(x)) < kSmallest) return std::nullopt;
-        return 1.0 / std::sin(x);
-    case NodeKind::arcsin:
-        if (x < -1.0 || x > 1.0) return std::nullopt;
-        return std::asin(x);
-    case NodeKind::arccos:
-        if (x < -1.0 || x > 1.0) return std::nullopt;
-        return std::acos(x);
-    case NodeKind::arctan:
-        return std::atan(x);
-    case NodeKind::arccot:
-        return kHalfPi - std::atan(x);
-    case NodeKind::arcsec:
-        return reciprocal_arc(x, static_cast<double (*)(double)>(std::acos));
-    case NodeKind::arccsc:
-        return reciprocal_arc(x, static_cast<double (*)(double)>(std::asin));
-    default:  // numerals, named values and limits nodes keep their values
-        return std::nullopt;
+        case NodeKind::sum: return x + y;
+        case NodeKind::difference: return x - y;
+        case NodeKind::product: return x * y;
+        case NodeKind::quotient: return divide(x, y);
+        case NodeKind::factorial: return factorial(x);
+        case NodeKind::absolute_value: return std::fabs(x);
+        case NodeKind::power: return power(x, y);
+        case NodeKind::square_root:
+            if (x < 0.0) return std::nullopt;
+            return std::sqrt(x);
+        case NodeKind::ln: return logarithm(x, static_cast<double (*)(double)>(std::log));
+        case NodeKind::log: return logarithm(x, static_cast<double (*)(double)>(std::log10));
+        case NodeKind::exp:
+            if (x > kLargestExp) return std::nullopt;
+            return std::exp(x);
+        case NodeKind::sin: return std::sin(x);
+        case NodeKind::cos: return std::cos(x);
+        case NodeKind::tan:
+            if (std::fabs(std::cos(x)) < kSmallest) return std::nullopt;
+            return std::tan(x);
+        case NodeKind::cot:
+            if (std::fabs(std::sin(x)) < kSmallest) return std::nullopt;
+            return 1.0 / std::tan(x);
+        case NodeKind::sec:
+            if (std::fabs(std::cos(x)) < kSmallest) return std::nullopt;
+            return 1.0 / std::cos(x);
+        case NodeKind::csc:
+            if (std::fabs(std::sin(x)) < kSmallest) return std::nullopt;
+            return 1.0 / std::sin(x);
+        case NodeKind::arcsin:
+            if (x < -1.0 || x > 1.0) return std::nullopt;
+            return std::asin(x);
+        case NodeKind::arccos:
+            if (x < -1.0 || x > 1.0) return std::nullopt;
+            return std::acos(x);
+        case NodeKind::arctan: return std::atan(x);
+        case NodeKind::arccot: return kHalfPi - std::atan(x);
+        case NodeKind::arcsec: return reciprocal_arc(x, static_cast<double (*)(double)>(std::acos));
+        case NodeKind::arccsc: return reciprocal_arc(x, static_cast<double (*)(double)>(std::asin));
+        default:  // numerals, named values and limits nodes keep their values
+            return std::nullopt;
     }
 }
 
@@ -160,7 +145,8 @@ double evaluate_tree(FormulaContext& context, ExprNode& root) {
     context.undefined = false;
     evaluate_node(context, root);
     // A formula that is one unbound variable has no value either.
-    if (!context.undefined && node_value(context, root) == kUndefinedMarker) context.undefined = true;
+    if (!context.undefined && node_value(context, root) == kUndefinedMarker)
+        context.undefined = true;
     return context.undefined ? 0.0 : node_value(context, root);
 }
 

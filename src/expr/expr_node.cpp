@@ -47,11 +47,13 @@ bool is_trigonometric(NodeKind kind) {
 bool is_named_function(NodeKind kind) {
     const int code = static_cast<int>(kind);
     if (kind == NodeKind::ln || kind == NodeKind::log) return true;
-    return code >= static_cast<int>(NodeKind::sin) &&
-           code <= static_cast<int>(NodeKind::arccsc) && code % 2 == 0;
+    return code >= static_cast<int>(NodeKind::sin) && code <= static_cast<int>(NodeKind::arccsc) &&
+           code % 2 == 0;
 }
 
-bool is_numeral(const ExprNode* node) { return node && node->kind == NodeKind::numeral; }
+bool is_numeral(const ExprNode* node) {
+    return node && node->kind == NodeKind::numeral;
+}
 
 void free_formula_tree(ExprTree& tree) {
     if (!tree) return;

@@ -64,8 +64,8 @@ struct ExprNode {
 // "Out of memory.".
 ExprTree make_node(NodeKind kind, ExprTree left = nullptr, ExprTree right = nullptr);
 ExprTree make_numeral(double value);
-ExprTree make_constant(double value);   // a named value holding pi or e
-ExprTree make_variable(int slot);       // a named value bound to formula variable `slot`
+ExprTree make_constant(double value);  // a named value holding pi or e
+ExprTree make_variable(int slot);      // a named value bound to formula variable `slot`
 
 // True for sin, cos, tan, cot, sec and csc.
 bool is_trigonometric(NodeKind kind);

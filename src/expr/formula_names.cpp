@@ -36,8 +36,8 @@ int FormulaParser::apply_function(std::string_view text, int pos, NodeKind funct
     if (code_at(text, pos) == MT_SUP) {
         const int close = match_forward(text, pos, MT_SUP);
         if (close < 0) return fail();
-        const std::string_view exponent =
-            text.substr(static_cast<std::size_t>(pos + 1), static_cast<std::size_t>(close - pos - 1));
+        const std::string_view exponent = text.substr(static_cast<std::size_t>(pos + 1),
+                                                      static_cast<std::size_t>(close - pos - 1));
         const int end = read_argument(text, close + 1, function);
         if (error_) return 0;
         reduce_one();

@@ -18,14 +18,10 @@ bool is_unary_entry(std::uint8_t entry) {
 
 NodeKind binary_kind(std::uint8_t entry) {
     switch (entry) {
-    case kPlusEntry:
-        return NodeKind::sum;
-    case kTimesEntry:
-        return NodeKind::product;
-    case kDivideEntry:
-        return NodeKind::quotient;
-    default:
-        return NodeKind::power;
+        case kPlusEntry: return NodeKind::sum;
+        case kTimesEntry: return NodeKind::product;
+        case kDivideEntry: return NodeKind::quotient;
+        default: return NodeKind::power;
     }
 }
 

@@ -85,6 +85,8 @@ inline constexpr std::uint8_t kPlusEntry = '+';
 inline constexpr std::uint8_t kTimesEntry = '*';
 inline constexpr std::uint8_t kDivideEntry = '/';
 
-inline constexpr std::uint8_t entry_of(NodeKind kind) { return static_cast<std::uint8_t>(kind); }
+inline constexpr std::uint8_t entry_of(NodeKind kind) {
+    return static_cast<std::uint8_t>(kind);
+}
 
 }  // namespace qx::expr

@@ -29,7 +29,9 @@ Code previous_nonblank(std::string_view text, int pos) {
     return MT_END;
 }
 
-bool one_of(Code c, std::string_view set) { return set.find(static_cast<char>(c)) != set.npos; }
+bool one_of(Code c, std::string_view set) {
+    return set.find(static_cast<char>(c)) != set.npos;
+}
 
 // Standard decimal conversion of digits and points: the longest valid prefix counts, so
 // 1.2.3 reads as 1.2 and a lone point as 0.
@@ -38,16 +40,19 @@ double decimal_value(std::string_view digits) {
     const std::size_t second = point == digits.npos ? digits.npos : digits.find('.', point + 1);
     const std::string_view prefix = digits.substr(0, second);
     double value = 0.0;
-    std::from_chars(prefix.data(), prefix.data() + prefix.size(), value,
-                    std::chars_format::fixed);
+    std::from_chars(prefix.data(), prefix.data() + prefix.size(), value, std::chars_format::fixed);
     return value;
 }
 
 }  // namespace
 
-int FormulaParser::scan_blank(std::string_view, int pos) { return pos + 1; }
+int FormulaParser::scan_blank(std::string_view, int pos) {
+    return pos + 1;
+}
 
-int FormulaParser::scan_invalid(std::string_view, int) { return fail(); }
+int FormulaParser::scan_invalid(std::string_view, int) {
+    return fail();
+}
 
 // Digits, points and thousands commas; a comma must stand between a digit and three more.
 int FormulaParser::scan_numeral(std::string_view text, int pos) {
@@ -158,7 +163,8 @@ const std::array<FormulaParser::Action, 256> FormulaParser::kScanTable = [] {
     std::array<Action, 256> table{};
     table.fill(&FormulaParser::scan_invalid);
     for (Code c : {Code{9}, Code{10}, Code{13}, Code{' '}}) table[c] = &FormulaParser::scan_blank;
-    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = &FormulaParser::scan_numeral;
+    for (int c = '0'; c <= '9'; ++c)
+        table[static_cast<std::size_t>(c)] = &FormulaParser::scan_numeral;
     table['.'] = &FormulaParser::scan_numeral;
     table['+'] = &FormulaParser::scan_plus;
     table['-'] = &FormulaParser::scan_minus;
@@ -166,8 +172,10 @@ const std::array<FormulaParser::Action, 256> FormulaParser::kScanTable = [] {
     table[MT_CENTRED_DOT] = &FormulaParser::scan_times;
     table['/'] = &FormulaParser::scan_divide;
     table[MT_DIVISION_SIGN] = &FormulaParser::scan_divide;
-    for (Code c : {Code{'('}, Code{'['}, Code{'{'}, MT_BOX_OPEN}) table[c] = &FormulaParser::scan_open;
-    for (Code c : {Code{')'}, Code{']'}, Code{'}'}, MT_BOX_CLOSE}) table[c] = &FormulaParser::scan_close;
+    for (Code c : {Code{'('}, Code{'['}, Code{'{'}, MT_BOX_OPEN})
+        table[c] = &FormulaParser::scan_open;
+    for (Code c : {Code{')'}, Code{']'}, Code{'}'}, MT_BOX_CLOSE})
+        table[c] = &FormulaParser::scan_close;
     table[MT_FRACTION] = &FormulaParser::scan_fraction;
     table[MT_SUP] = &FormulaParser::scan_superscript;
     table[MT_RADICAL] = &FormulaParser::scan_radical;

@@ -18,7 +18,8 @@ bool is_degree_sign(std::string_view text, int pos) {
 }
 
 std::string_view between(std::string_view text, int open, int close) {
-    return text.substr(static_cast<std::size_t>(open + 1), static_cast<std::size_t>(close - open - 1));
+    return text.substr(static_cast<std::size_t>(open + 1),
+                       static_cast<std::size_t>(close - open - 1));
 }
 
 // The rows of an integral's argument block: the two row breaks and the block's closer, found
@@ -42,8 +43,10 @@ IntegralRows integral_rows(std::string_view text, int open) {
                 return rows;
             }
         } else if (c == MT_LINE_BREAK && depth == 1) {
-            if (rows.first_break < 0) rows.first_break = i;
-            else if (rows.second_break < 0) rows.second_break = i;
+            if (rows.first_break < 0)
+                rows.first_break = i;
+            else if (rows.second_break < 0)
+                rows.second_break = i;
         }
     }
     return rows;
@@ -75,8 +78,9 @@ int FormulaParser::scan_fraction(std::string_view text, int pos) {
     const int close = fraction_close(text, pos);
     if (close < 0) return fail();
     implicit_multiply();
-    parse_group(text.substr(static_cast<std::size_t>(pos + 1), static_cast<std::size_t>(close - pos)),
-                kFractionCapacity);
+    parse_group(
+        text.substr(static_cast<std::size_t>(pos + 1), static_cast<std::size_t>(close - pos)),
+        kFractionCapacity);
     operand_last_ = true;
     return close + 1;
 }

@@ -49,8 +49,7 @@ int run_end(std::string_view text, int pos, bool trigonometric) {
         } else if (is_letter(c)) {
             const NameMatch name = match_function_name(text, pos);
             if (name.length > 0) {
-                return argument_after_name(text, pos + name.length,
-                                           is_trigonometric(name.kind));
+                return argument_after_name(text, pos + name.length, is_trigonometric(name.kind));
             }
             ++pos;
         } else if (c == MT_SUP) {
@@ -79,16 +78,13 @@ int argument_after_name(std::string_view text, int pos, bool trigonometric) {
 // The closer of the single structure that opens at pos, or -1.
 int structure_close(std::string_view text, int pos) {
     switch (code_at(text, pos)) {
-    case '(':
-    case '[':
-    case '{':
-        return match_forward(text, pos);
-    case MT_FRACTION:
-        return fraction_close(text, pos);
-    case MT_RADICAL:
-        return radicand_close(text, pos);
-    default:  // '|'
-        return closing_bar(text, pos);
+        case '(':
+        case '[':
+        case '{': return match_forward(text, pos);
+        case MT_FRACTION: return fraction_close(text, pos);
+        case MT_RADICAL: return radicand_close(text, pos);
+        default:  // '|'
+            return closing_bar(text, pos);
     }
 }
 

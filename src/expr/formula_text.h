@@ -11,11 +11,19 @@ namespace qx::expr {
 using mathtext::Code;
 using mathtext::code_at;
 
-inline bool is_blank(Code c) { return c == 9 || c == 10 || c == 13 || c == ' '; }
-inline bool is_digit(Code c) { return c >= '0' && c <= '9'; }
-inline bool is_letter(Code c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool is_blank(Code c) {
+    return c == 9 || c == 10 || c == 13 || c == ' ';
+}
+inline bool is_digit(Code c) {
+    return c >= '0' && c <= '9';
+}
+inline bool is_letter(Code c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 // The formula variable a letter names: 0 for a or A ... 25 for z or Z.
-inline int letter_slot(Code c) { return (c >= 'a' ? c - 'a' : c - 'A'); }
+inline int letter_slot(Code c) {
+    return (c >= 'a' ? c - 'a' : c - 'A');
+}
 
 inline int skip_blanks(std::string_view text, int pos) {
     while (is_blank(code_at(text, pos))) ++pos;

@@ -36,7 +36,9 @@ bool matches_at(std::string_view text, int pos, std::string_view name) {
 }
 
 // The six names that "arc" may precede.
-bool is_arc_target(NodeKind kind) { return is_trigonometric(kind); }
+bool is_arc_target(NodeKind kind) {
+    return is_trigonometric(kind);
+}
 
 }  // namespace
 

@@ -25,8 +25,8 @@ std::optional<double> sample(FormulaContext& context, ExprNode& tree) {
 
 // The trapezoid estimate with n strips. An undefined sample counts as 0, so the integral of
 // 1/x from −1 to 1 comes out as 0.
-double trapezoid(FormulaContext& context, ExprNode& integrand, double& variable, double a,
-                 double b, int n) {
+double trapezoid(FormulaContext& context, ExprNode& integrand, double& variable, double a, double b,
+                 int n) {
     const double width = (b - a) / n;
     double sum = 0.0;
     double magnitude = 0.0;

@@ -26,11 +26,20 @@ struct FunctionText {
 };
 
 constexpr std::array<FunctionText, 14> kFunctionTexts = {{
-    {NodeKind::ln, "ln"},         {NodeKind::log, "log"},       {NodeKind::sin, "sin"},
-    {NodeKind::cos, "cos"},       {NodeKind::tan, "tan"},       {NodeKind::cot, "cot"},
-    {NodeKind::sec, "sec"},       {NodeKind::csc, "csc"},       {NodeKind::arcsin, "arcsin"},
-    {NodeKind::arccos, "arccos"}, {NodeKind::arctan, "arctan"}, {NodeKind::arccot, "arccot"},
-    {NodeKind::arcsec, "arcsec"}, {NodeKind::arccsc, "arccsc"},
+    {NodeKind::ln, "ln"},
+    {NodeKind::log, "log"},
+    {NodeKind::sin, "sin"},
+    {NodeKind::cos, "cos"},
+    {NodeKind::tan, "tan"},
+    {NodeKind::cot, "cot"},
+    {NodeKind::sec, "sec"},
+    {NodeKind::csc, "csc"},
+    {NodeKind::arcsin, "arcsin"},
+    {NodeKind::arccos, "arccos"},
+    {NodeKind::arctan, "arctan"},
+    {NodeKind::arccot, "arccot"},
+    {NodeKind::arcsec, "arcsec"},
+    {NodeKind::arccsc, "arccsc"},
 }};
 
 std::string_view function_name(NodeKind kind) {
@@ -56,7 +65,9 @@ std::string number_text(double value) {
     return text;
 }
 
-bool is_kind(const ExprNode* node, NodeKind kind) { return node && node->kind == kind; }
+bool is_kind(const ExprNode* node, NodeKind kind) {
+    return node && node->kind == kind;
+}
 
 bool is_sum_or_difference(const ExprNode* node) {
     return is_kind(node, NodeKind::sum) || is_kind(node, NodeKind::difference);
@@ -74,7 +85,9 @@ bool ends_numeric(const std::string& text) {
     return !text.empty() && text.back() >= '0' && text.back() <= '9';
 }
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_ascii_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Whether letters at the end of the left factor and the start of the right one would spell a
 // function name together, as the variables l and n would spell ln.
@@ -197,8 +210,10 @@ void print_quotient(const ExprNode& node, std::string& out, PrintFlags flags) {
     if (negative_numerator) out += '-';
     out += static_cast<char>(MT_FRACTION);
     out += static_cast<char>(MT_BOX_OPEN);
-    if (negative_numerator) out += number_text(-node.left->value);
-    else print_formula(*node.left, out);
+    if (negative_numerator)
+        out += number_text(-node.left->value);
+    else
+        print_formula(*node.left, out);
     out += static_cast<char>(MT_BOX_CLOSE);
     out += '/';
     out += static_cast<char>(MT_BOX_OPEN);
@@ -216,18 +231,15 @@ void print_superscript(const ExprNode& exponent, std::string& out) {
 // (-2)², (x²)³, (½)².
 bool base_needs_parentheses(const ExprNode& base) {
     switch (base.kind) {
-    case NodeKind::sum:
-    case NodeKind::difference:
-    case NodeKind::product:
-    case NodeKind::quotient:
-    case NodeKind::power:
-    case NodeKind::exp:
-    case NodeKind::factorial:
-        return true;
-    case NodeKind::numeral:
-        return is_negative_numeral(&base);
-    default:
-        return false;
+        case NodeKind::sum:
+        case NodeKind::difference:
+        case NodeKind::product:
+        case NodeKind::quotient:
+        case NodeKind::power:
+        case NodeKind::exp:
+        case NodeKind::factorial: return true;
+        case NodeKind::numeral: return is_negative_numeral(&base);
+        default: return false;
     }
 }
 
@@ -263,8 +275,10 @@ void print_power(const ExprNode& node, std::string& out, PrintFlags flags) {
         print_enclosed(*base.left, out);
         return;
     }
-    if (base_needs_parentheses(base)) print_enclosed(base, out);
-    else print_formula(base, out);
+    if (base_needs_parentheses(base))
+        print_enclosed(base, out);
+    else
+        print_formula(base, out);
     print_superscript(*node.right, out);
 }
 
@@ -272,8 +286,10 @@ void print_factorial(const ExprNode& node, std::string& out) {
     const ExprNode& operand = *node.left;
     const bool plain = is_kind(&operand, NodeKind::named_value) ||
                        (is_numeral(&operand) && !is_negative_numeral(&operand));
-    if (plain) print_formula(operand, out);
-    else print_enclosed(operand, out);
+    if (plain)
+        print_formula(operand, out);
+    else
+        print_enclosed(operand, out);
     out += static_cast<char>(MT_FACTORIAL);
 }
 
@@ -297,7 +313,8 @@ void print_integral(const ExprNode& node, std::string& out) {
     out += static_cast<char>(MT_LINE_BREAK);
     std::string integrand;
     print_formula(*node.left, integrand);
-    if (is_sum_or_difference(node.left.get()) || static_cast<Code>(integrand.back()) == MT_FACTORIAL) {
+    if (is_sum_or_difference(node.left.get()) ||
+        static_cast<Code>(integrand.back()) == MT_FACTORIAL) {
         integrand = '(' + integrand + ')';
     }
     out += integrand;
@@ -312,44 +329,33 @@ void print_integral(const ExprNode& node, std::string& out) {
 
 void print_formula(const ExprNode& node, std::string& out, PrintFlags flags) {
     switch (node.kind) {
-    case NodeKind::numeral:
-        return print_numeral(node, out, flags);
-    case NodeKind::named_value:
-        return print_named_value(node, out);
-    case NodeKind::sum:
-        return print_sum(node, out, flags, " + ");
-    case NodeKind::difference:
-        return print_sum(node, out, flags, " - ");
-    case NodeKind::product:
-        return print_product(node, out);
-    case NodeKind::quotient:
-        return print_quotient(node, out, flags);
-    case NodeKind::absolute_value:
-        return print_absolute_value(node, out);
-    case NodeKind::square_root:
-        out += static_cast<char>(MT_RADICAL);
-        out += static_cast<char>(MT_RADICAND_OPEN);
-        print_formula(*node.left, out);
-        out += static_cast<char>(MT_RADICAND_CLOSE);
-        return;
-    case NodeKind::exp:
-        out += 'e';
-        out += static_cast<char>(MT_SUP);
-        print_formula(*node.left, out);
-        out += static_cast<char>(MT_SUB);
-        return;
-    case NodeKind::power:
-        return print_power(node, out, flags);
-    case NodeKind::factorial:
-        return print_factorial(node, out);
-    case NodeKind::integral:
-        return print_integral(node, out);
-    case NodeKind::limits:
-        return;
-    default:
-        out += function_name(node.kind);
-        print_enclosed(*node.left, out);
-        return;
+        case NodeKind::numeral: return print_numeral(node, out, flags);
+        case NodeKind::named_value: return print_named_value(node, out);
+        case NodeKind::sum: return print_sum(node, out, flags, " + ");
+        case NodeKind::difference: return print_sum(node, out, flags, " - ");
+        case NodeKind::product: return print_product(node, out);
+        case NodeKind::quotient: return print_quotient(node, out, flags);
+        case NodeKind::absolute_value: return print_absolute_value(node, out);
+        case NodeKind::square_root:
+            out += static_cast<char>(MT_RADICAL);
+            out += static_cast<char>(MT_RADICAND_OPEN);
+            print_formula(*node.left, out);
+            out += static_cast<char>(MT_RADICAND_CLOSE);
+            return;
+        case NodeKind::exp:
+            out += 'e';
+            out += static_cast<char>(MT_SUP);
+            print_formula(*node.left, out);
+            out += static_cast<char>(MT_SUB);
+            return;
+        case NodeKind::power: return print_power(node, out, flags);
+        case NodeKind::factorial: return print_factorial(node, out);
+        case NodeKind::integral: return print_integral(node, out);
+        case NodeKind::limits: return;
+        default:
+            out += function_name(node.kind);
+            print_enclosed(*node.left, out);
+            return;
     }
 }
 

@@ -13,13 +13,17 @@ namespace {
 
 constexpr double kTolerance = 1e-7;
 
-bool near(double value, double target) { return std::fabs(value - target) <= kTolerance; }
+bool near(double value, double target) {
+    return std::fabs(value - target) <= kTolerance;
+}
 
 bool is_numeral_near(const ExprTree& tree, double target) {
     return is_numeral(tree.get()) && near(tree->value, target);
 }
 
-bool is_kind(const ExprNode* node, NodeKind kind) { return node && node->kind == kind; }
+bool is_kind(const ExprNode* node, NodeKind kind) {
+    return node && node->kind == kind;
+}
 
 template <typename Pass>
 void post_order(ExprTree& tree, Pass&& pass) {
@@ -35,13 +39,17 @@ void keep_operand(ExprTree& tree, ExprTree ExprNode::*operand) {
     tree = std::move(kept);
 }
 
-void replace_by_numeral(ExprTree& tree, double value) { tree = make_numeral(value); }
+void replace_by_numeral(ExprTree& tree, double value) {
+    tree = make_numeral(value);
+}
 
 // Pass 1: x¹ is x and x⁰ is 1.
 void fold_power(ExprTree& tree) {
     if (tree->kind != NodeKind::power) return;
-    if (is_numeral_near(tree->right, 1.0)) keep_operand(tree, &ExprNode::left);
-    else if (is_numeral_near(tree->right, 0.0)) replace_by_numeral(tree, 1.0);
+    if (is_numeral_near(tree->right, 1.0))
+        keep_operand(tree, &ExprNode::left);
+    else if (is_numeral_near(tree->right, 0.0))
+        replace_by_numeral(tree, 1.0);
 }
 
 // Folding a result that has no finite value would only hide the overflow, so it stays.
@@ -88,8 +96,10 @@ void fold_zero_product(ExprTree& tree) {
 // Pass 4: 0 + x and x + 0 are x.
 void fold_zero_sum(ExprTree& tree) {
     if (tree->kind != NodeKind::sum) return;
-    if (is_numeral_near(tree->left, 0.0)) keep_operand(tree, &ExprNode::right);
-    else if (is_numeral_near(tree->right, 0.0)) keep_operand(tree, &ExprNode::left);
+    if (is_numeral_near(tree->left, 0.0))
+        keep_operand(tree, &ExprNode::right);
+    else if (is_numeral_near(tree->right, 0.0))
+        keep_operand(tree, &ExprNode::left);
 }
 
 // The numeral that leads a fraction's numerator or denominator: the numeral itself or the
@@ -111,7 +121,8 @@ void reduce_fraction(ExprTree& tree) {
     ExprNode* numerator = coefficient_of(tree->left.get());
     ExprNode* denominator = coefficient_of(tree->right.get());
     if (!numerator || !denominator) return;
-    if (!is_whole_coefficient(numerator->value) || !is_whole_coefficient(denominator->value)) return;
+    if (!is_whole_coefficient(numerator->value) || !is_whole_coefficient(denominator->value))
+        return;
     int u = static_cast<int>(numerator->value);
     int v = static_cast<int>(denominator->value);
     // A zero denominator stays as written; the quotient has no value to keep.
@@ -136,8 +147,10 @@ void reduce_root(ExprTree& tree) {
 }
 
 void reduce_fraction_or_root(ExprTree& tree) {
-    if (tree->kind == NodeKind::quotient) reduce_fraction(tree);
-    else if (tree->kind == NodeKind::square_root) reduce_root(tree);
+    if (tree->kind == NodeKind::quotient)
+        reduce_fraction(tree);
+    else if (tree->kind == NodeKind::square_root)
+        reduce_root(tree);
 }
 
 // The negative numeral that makes the right operand of a sum a subtraction, if any:

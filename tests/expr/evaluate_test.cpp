@@ -19,8 +19,9 @@ struct ValueCase {
     std::optional<double> value;  // none: undefined
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << testing::visible(c.formula + " | " + c.binding); }
-
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << testing::visible(c.formula + " | " + c.binding);
+}
 
 class EvaluatesTo : public ::testing::TestWithParam<ValueCase> {};
 
@@ -48,48 +49,32 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"x", "", kUndefined},
         // Division.
         ValueCase{FRAC("1", "0.000001"), "", 1000000.0},
-        ValueCase{FRAC("1", "0.0000005"), "", kUndefined},
-        ValueCase{"1/(x-2)", "x=2", kUndefined},
+        ValueCase{FRAC("1", "0.0000005"), "", kUndefined}, ValueCase{"1/(x-2)", "x=2", kUndefined},
         // Powers and the overflow guard.
         ValueCase{"(-8)" SUP "3" SUB, "", -512.0},
         ValueCase{"(-8)" SUP FRAC("1", "3") SUB, "", kUndefined},
-        ValueCase{"10" SUP "300" SUB, "", 1e300},
-        ValueCase{"10" SUP "400" SUB, "", kUndefined},
-        ValueCase{"2" SUP "-2" SUB, "", 0.25},
-        ValueCase{"0" SUP "-2" SUB, "", kUndefined},
+        ValueCase{"10" SUP "300" SUB, "", 1e300}, ValueCase{"10" SUP "400" SUB, "", kUndefined},
+        ValueCase{"2" SUP "-2" SUB, "", 0.25}, ValueCase{"0" SUP "-2" SUB, "", kUndefined},
         ValueCase{"0" SUP "0" SUB, "", 1.0},
         ValueCase{"10" SUP "300" SUB "10" SUP "300" SUB, "", kUndefined},  // overflows to infinity
         // Factorials.
-        ValueCase{"13" FACT, "", 6227020800.0},
-        ValueCase{"14" FACT, "", kUndefined},
-        ValueCase{"3.7" FACT, "", 6.0},
-        ValueCase{"1.5" FACT, "", 1.0},
+        ValueCase{"13" FACT, "", 6227020800.0}, ValueCase{"14" FACT, "", kUndefined},
+        ValueCase{"3.7" FACT, "", 6.0}, ValueCase{"1.5" FACT, "", 1.0},
         ValueCase{"(-1)" FACT, "", kUndefined},
         // Roots, logarithms and exp.
-        ValueCase{ROOT("9"), "", 3.0},
-        ValueCase{ROOT("-1"), "", kUndefined},
-        ValueCase{"log 1000", "", 3.0},
-        ValueCase{"ln e", "", std::log(2.718281828)},
-        ValueCase{"ln 0.0000005", "", kUndefined},
-        ValueCase{"ln 0", "", kUndefined},
-        ValueCase{"log(-10)", "", kUndefined},
-        ValueCase{"exp 100", "", std::exp(100.0)},
-        ValueCase{"exp 100.5", "", kUndefined},
-        ValueCase{"|x-5|", "x=2", 3.0},
+        ValueCase{ROOT("9"), "", 3.0}, ValueCase{ROOT("-1"), "", kUndefined},
+        ValueCase{"log 1000", "", 3.0}, ValueCase{"ln e", "", std::log(2.718281828)},
+        ValueCase{"ln 0.0000005", "", kUndefined}, ValueCase{"ln 0", "", kUndefined},
+        ValueCase{"log(-10)", "", kUndefined}, ValueCase{"exp 100", "", std::exp(100.0)},
+        ValueCase{"exp 100.5", "", kUndefined}, ValueCase{"|x-5|", "x=2", 3.0},
         // Trigonometry and its inverses.
         ValueCase{"sin 30" DEG, "", std::sin(30 * 0.017453292)},
-        ValueCase{"tan 1.570796327", "", kUndefined},
-        ValueCase{"tan 1", "", std::tan(1.0)},
-        ValueCase{"cot 0", "", kUndefined},
-        ValueCase{"cot 1", "", 1 / std::tan(1.0)},
-        ValueCase{"sec 1", "", 1 / std::cos(1.0)},
-        ValueCase{"csc 0", "", kUndefined},
-        ValueCase{"arcsin 1.5", "", kUndefined},
-        ValueCase{"arccos 0.5", "", std::acos(0.5)},
-        ValueCase{"arcsec 0.5", "", kUndefined},
-        ValueCase{"arcsec 2", "", std::acos(0.5)},
-        ValueCase{"arccsc(-2)", "", std::asin(-0.5)},
-        ValueCase{"arccot 0", "", 1.570796327},
+        ValueCase{"tan 1.570796327", "", kUndefined}, ValueCase{"tan 1", "", std::tan(1.0)},
+        ValueCase{"cot 0", "", kUndefined}, ValueCase{"cot 1", "", 1 / std::tan(1.0)},
+        ValueCase{"sec 1", "", 1 / std::cos(1.0)}, ValueCase{"csc 0", "", kUndefined},
+        ValueCase{"arcsin 1.5", "", kUndefined}, ValueCase{"arccos 0.5", "", std::acos(0.5)},
+        ValueCase{"arcsec 0.5", "", kUndefined}, ValueCase{"arcsec 2", "", std::acos(0.5)},
+        ValueCase{"arccsc(-2)", "", std::asin(-0.5)}, ValueCase{"arccot 0", "", 1.570796327},
         ValueCase{"sin" SUP "-1" SUB " 1", "", std::asin(1.0)},
         // Integrals.
         ValueCase{INTEGRAL("1", "x dx", "0"), "", 0.5},

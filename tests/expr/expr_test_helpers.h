@@ -28,45 +28,47 @@ inline std::string tree_text(const ExprNode* node) {
         return "(" + tree_text(node->left.get()) + " " + op + " " + tree_text(node->right.get()) +
                ")";
     };
-    auto unary = [&](const char* name) { return std::string(name) + "(" + tree_text(node->left.get()) + ")"; };
+    auto unary = [&](const char* name) {
+        return std::string(name) + "(" + tree_text(node->left.get()) + ")";
+    };
     char number[32];
     switch (node->kind) {
-    case NodeKind::numeral:
-        std::snprintf(number, sizeof number, "%.10g", node->value);
-        return number;
-    case NodeKind::named_value:
-        if (node->variable >= 0) return std::string(1, static_cast<char>('a' + node->variable));
-        return node->value > 3 ? "pi" : "euler";
-    case NodeKind::sum: return binary("+");
-    case NodeKind::difference: return binary("-");
-    case NodeKind::product: return binary("*");
-    case NodeKind::quotient: return binary("/");
-    case NodeKind::power: return binary("^");
-    case NodeKind::factorial: return unary("fact");
-    case NodeKind::absolute_value: return unary("abs");
-    case NodeKind::square_root: return unary("sqrt");
-    case NodeKind::ln: return unary("ln");
-    case NodeKind::log: return unary("log");
-    case NodeKind::exp: return unary("exp");
-    case NodeKind::sin: return unary("sin");
-    case NodeKind::cos: return unary("cos");
-    case NodeKind::tan: return unary("tan");
-    case NodeKind::cot: return unary("cot");
-    case NodeKind::sec: return unary("sec");
-    case NodeKind::csc: return unary("csc");
-    case NodeKind::arcsin: return unary("arcsin");
-    case NodeKind::arccos: return unary("arccos");
-    case NodeKind::arctan: return unary("arctan");
-    case NodeKind::arccot: return unary("arccot");
-    case NodeKind::arcsec: return unary("arcsec");
-    case NodeKind::arccsc: return unary("arccsc");
-    case NodeKind::integral: {
-        const ExprNode* limits = node->right.get();
-        return "int(" + tree_text(node->left.get()) + " d" +
-               std::string(1, static_cast<char>('a' + static_cast<int>(limits->value))) + ", " +
-               tree_text(limits->left.get()) + ", " + tree_text(limits->right.get()) + ")";
-    }
-    case NodeKind::limits: return "limits";
+        case NodeKind::numeral:
+            std::snprintf(number, sizeof number, "%.10g", node->value);
+            return number;
+        case NodeKind::named_value:
+            if (node->variable >= 0) return std::string(1, static_cast<char>('a' + node->variable));
+            return node->value > 3 ? "pi" : "euler";
+        case NodeKind::sum: return binary("+");
+        case NodeKind::difference: return binary("-");
+        case NodeKind::product: return binary("*");
+        case NodeKind::quotient: return binary("/");
+        case NodeKind::power: return binary("^");
+        case NodeKind::factorial: return unary("fact");
+        case NodeKind::absolute_value: return unary("abs");
+        case NodeKind::square_root: return unary("sqrt");
+        case NodeKind::ln: return unary("ln");
+        case NodeKind::log: return unary("log");
+        case NodeKind::exp: return unary("exp");
+        case NodeKind::sin: return unary("sin");
+        case NodeKind::cos: return unary("cos");
+        case NodeKind::tan: return unary("tan");
+        case NodeKind::cot: return unary("cot");
+        case NodeKind::sec: return unary("sec");
+        case NodeKind::csc: return unary("csc");
+        case NodeKind::arcsin: return unary("arcsin");
+        case NodeKind::arccos: return unary("arccos");
+        case NodeKind::arctan: return unary("arctan");
+        case NodeKind::arccot: return unary("arccot");
+        case NodeKind::arcsec: return unary("arcsec");
+        case NodeKind::arccsc: return unary("arccsc");
+        case NodeKind::integral: {
+            const ExprNode* limits = node->right.get();
+            return "int(" + tree_text(node->left.get()) + " d" +
+                   std::string(1, static_cast<char>('a' + static_cast<int>(limits->value))) + ", " +
+                   tree_text(limits->left.get()) + ", " + tree_text(limits->right.get()) + ")";
+        }
+        case NodeKind::limits: return "limits";
     }
     return "?";
 }

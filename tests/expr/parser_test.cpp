@@ -16,8 +16,9 @@ struct TreeCase {
     std::string tree;
 };
 
-void PrintTo(const TreeCase& c, std::ostream* os) { *os << testing::visible(c.text); }
-
+void PrintTo(const TreeCase& c, std::ostream* os) {
+    *os << testing::visible(c.text);
+}
 
 class ParsesTo : public ::testing::TestWithParam<TreeCase> {};
 
@@ -34,48 +35,36 @@ INSTANTIATE_TEST_SUITE_P(
         // Sums and implicit products; a minus is a factor −1.
         TreeCase{"2x" SUP "2" SUB " - 3x + 1", "(((2 * (x ^ 2)) + ((-1 * 3) * x)) + 1)"},
         TreeCase{"2x", "(2 * x)"}, TreeCase{"x2", "(x * 2)"}, TreeCase{"xy", "(x * y)"},
-        TreeCase{"pi", "(p * i)"},
-        TreeCase{"a-b-c", "((a + (-1 * b)) + (-1 * c))"},
-        TreeCase{"a-b/c", "(a + ((-1 * b) / c))"},
-        TreeCase{"2*-3", "(2 * (-1 * 3))"},
-        TreeCase{"+x", "x"}, TreeCase{"(+x)", "x"},
-        TreeCase{"2" CDOT "3 ^ 4", "((2 * 3) / 4)"},
+        TreeCase{"pi", "(p * i)"}, TreeCase{"a-b-c", "((a + (-1 * b)) + (-1 * c))"},
+        TreeCase{"a-b/c", "(a + ((-1 * b) / c))"}, TreeCase{"2*-3", "(2 * (-1 * 3))"},
+        TreeCase{"+x", "x"}, TreeCase{"(+x)", "x"}, TreeCase{"2" CDOT "3 ^ 4", "((2 * 3) / 4)"},
         TreeCase{"(x+1]", "(x + 1)"},
         // A numeral after an operand binds into a pending quotient; a letter does not.
-        TreeCase{"1/2x", "((1 / 2) * x)"},
-        TreeCase{"1/(x+1)2", "(1 / ((x + 1) * 2))"},
+        TreeCase{"1/2x", "((1 / 2) * x)"}, TreeCase{"1/(x+1)2", "(1 / ((x + 1) * 2))"},
         // Exponents apply to the operand just before them.
         TreeCase{"-x" SUP "2" SUB, "(-1 * (x ^ 2))"},
-        TreeCase{"(x+1)" SUP "2" SUB, "((x + 1) ^ 2)"},
-        TreeCase{"e" SUP "x" SUB, "(euler ^ x)"},
-        TreeCase{"E" SUP "2" SUB, "(e ^ 2)"},
-        TreeCase{"~r" SUP "2" SUB, "(pi * (r ^ 2))"},
+        TreeCase{"(x+1)" SUP "2" SUB, "((x + 1) ^ 2)"}, TreeCase{"e" SUP "x" SUB, "(euler ^ x)"},
+        TreeCase{"E" SUP "2" SUB, "(e ^ 2)"}, TreeCase{"~r" SUP "2" SUB, "(pi * (r ^ 2))"},
         // Functions and their argument extents.
         TreeCase{"sin" SUP "2" SUB " x", "(sin(x) ^ 2)"},
         TreeCase{"sin" SUP "-1" SUB " x", "(arcsin(x) ^ 1)"},
         TreeCase{"sin(x)" SUP "2" SUB, "sin((x ^ 2))"},
-        TreeCase{"sin x" SUP "2" SUB, "sin((x ^ 2))"},
-        TreeCase{"sin 2x", "sin((2 * x))"},
-        TreeCase{"sin x cos x", "(sin(x) * cos(x))"},
-        TreeCase{"sin xcos x", "sin((x * cos(x)))"},
-        TreeCase{"ln x+1", "(ln(x) + 1)"},
-        TreeCase{"sin 30" DEG, "sin((30 * 0.017453292))"},
-        TreeCase{"sin 30" DEG "x", "(sin((30 * 0.017453292)) * x)"},
-        TreeCase{"EXP(x)", "exp(x)"}, TreeCase{"exp x", "exp(x)"},
-        TreeCase{"ArcTan x", "arctan(x)"}, TreeCase{"log" FRAC("1", "2"), "log((1 / 2))"},
-        TreeCase{"2sin|x|", "(2 * sin(abs(x)))"},
+        TreeCase{"sin x" SUP "2" SUB, "sin((x ^ 2))"}, TreeCase{"sin 2x", "sin((2 * x))"},
+        TreeCase{"sin x cos x", "(sin(x) * cos(x))"}, TreeCase{"sin xcos x", "sin((x * cos(x)))"},
+        TreeCase{"ln x+1", "(ln(x) + 1)"}, TreeCase{"sin 30" DEG, "sin((30 * 0.017453292))"},
+        TreeCase{"sin 30" DEG "x", "(sin((30 * 0.017453292)) * x)"}, TreeCase{"EXP(x)", "exp(x)"},
+        TreeCase{"exp x", "exp(x)"}, TreeCase{"ArcTan x", "arctan(x)"},
+        TreeCase{"log" FRAC("1", "2"), "log((1 / 2))"}, TreeCase{"2sin|x|", "(2 * sin(abs(x)))"},
         // Numerals.
-        TreeCase{"3,000", "3000"}, TreeCase{"1,234,567.5", "1234567.5"},
-        TreeCase{"1.2.3", "1.2"}, TreeCase{INF, "1000000"},
+        TreeCase{"3,000", "3000"}, TreeCase{"1,234,567.5", "1234567.5"}, TreeCase{"1.2.3", "1.2"},
+        TreeCase{INF, "1000000"},
         // Structures.
         TreeCase{FRAC("x+1", "2") "y", "(((x + 1) / 2) * y)"},
-        TreeCase{"3" ROOT("x+1"), "(3 * sqrt((x + 1)))"},
-        TreeCase{"|x-1|", "abs((x + (-1 * 1)))"},
+        TreeCase{"3" ROOT("x+1"), "(3 * sqrt((x + 1)))"}, TreeCase{"|x-1|", "abs((x + (-1 * 1)))"},
         TreeCase{"2n" FACT, "(2 * fact(n))"}, TreeCase{"(n+1)" FACT, "fact((n + 1))"},
         TreeCase{"30" DEG, "(30 * 0.017453292)"},
         TreeCase{INTEGRAL("1", "dx", "0"), "int(1 dx, 0, 1)"},
-        TreeCase{INTEGRAL("b", "x" SUP "2" SUB " dx", "-1"),
-                 "int(((x ^ 2) * 1) dx, (-1 * 1), b)"},
+        TreeCase{INTEGRAL("b", "x" SUP "2" SUB " dx", "-1"), "int(((x ^ 2) * 1) dx, (-1 * 1), b)"},
         TreeCase{"2" INTEGRAL("1", "t Dt", "0"), "(2 * int((t * 1) dt, 0, 1))"},
         TreeCase{INTEGRAL(INTEGRAL("1", "dy", "0"), "x dx", "0"),
                  "int((x * 1) dx, 0, int(1 dy, 0, 1))"}));
@@ -95,14 +84,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         "", "   ", "2" INF, "3" FACT "x", "arcfoo x", "x=1", "\x1C", "x" SUB "1" SUB,
         // Brackets and closers.
-        "(x", "x)", "x" SUP "2", "\x40\xFB" "x", "\x40x", "|x", "\x1D\xDB" "1\xDD/\xDB" "2",
+        "(x", "x)", "x" SUP "2",
+        "\x40\xFB"
+        "x",
+        "\x40x", "|x",
+        "\x1D\xDB"
+        "1\xDD/\xDB"
+        "2",
         // Thousands commas.
         "3,00", "3,", ",3", "1.,000",
         // Operators with too few operands.
-        "*x", "(/x)", "*E" FACT "a", "2*+3", "2^-3", SUP "2" SUB "x", FACT "x", "sin", "sin()", "sin + x", "x+",
-        "2" ROOT(""), "||", "x" SUP "" SUB,
+        "*x", "(/x)", "*E" FACT "a", "2*+3", "2^-3", SUP "2" SUB "x", FACT "x", "sin", "sin()",
+        "sin + x", "x+", "2" ROOT(""), "||", "x" SUP "" SUB,
         // Integrals: no argument block, no rows, no differential, no closer, empty limits.
-        "\xBA" "x dx", "\xBA\x81x dx\x82", INTEGRAL("1", "x", "0"), "\xBA\x81" "1\rdx\r0",
+        "\xBA"
+        "x dx",
+        "\xBA\x81x dx\x82", INTEGRAL("1", "x", "0"),
+        "\xBA\x81"
+        "1\rdx\r0",
         INTEGRAL("1", "x d", "0"), INTEGRAL("", "dx", "0")));
 
 // Inputs past every fixed capacity are refused, never overrun (the suite also runs under the
@@ -161,9 +160,14 @@ TEST(ParserCapacity, SubFormulaBuffers) {
     EXPECT_TRUE(context.syntax_error);
     parse_formula(context, "sin(" + terms(50) + ")");
     EXPECT_TRUE(context.syntax_error);
-    parse_formula(context, "\x1D\xDB" + terms(250) + "\xDD/\xDB" "2\xDD");
+    parse_formula(context, "\x1D\xDB" + terms(250) +
+                               "\xDD/\xDB"
+                               "2\xDD");
     EXPECT_TRUE(context.syntax_error);
-    parse_formula(context, "\xBA\x81" "1\r" + terms(100) + " dx\r0\x82");
+    parse_formula(context,
+                  "\xBA\x81"
+                  "1\r" +
+                      terms(100) + " dx\r0\x82");
     EXPECT_TRUE(context.syntax_error);
     parse_formula(context, terms(500));  // 999 bytes: a whole math text
     EXPECT_FALSE(context.syntax_error);

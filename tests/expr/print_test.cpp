@@ -17,8 +17,9 @@ struct PrintCase {
     std::string printed;
 };
 
-void PrintTo(const PrintCase& c, std::ostream* os) { *os << testing::visible(c.formula + " -> " + testing::visible(c.printed)); }
-
+void PrintTo(const PrintCase& c, std::ostream* os) {
+    *os << testing::visible(c.formula + " -> " + testing::visible(c.printed));
+}
 
 std::string simplified_text(const std::string& formula) {
     FormulaContext context;
@@ -42,7 +43,9 @@ double value_at_sample_point(const std::string& formula, bool& undefined) {
 
 class PrintsAs : public ::testing::TestWithParam<PrintCase> {};
 
-TEST_P(PrintsAs, MathText) { EXPECT_EQ(simplified_text(GetParam().formula), GetParam().printed); }
+TEST_P(PrintsAs, MathText) {
+    EXPECT_EQ(simplified_text(GetParam().formula), GetParam().printed);
+}
 
 // The printed text means what the formula meant: nothing the passes or the printer do may
 // change a value.
@@ -62,12 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"1x" SUP "2" SUB " + (-3)x + 0", "x" SUP "2" SUB " - 3x"},
         PrintCase{"2x" SUP "2" SUB " - 3x + 1", "2x" SUP "2" SUB " - 3x + 1"},
         // Folding, coefficients 1 and 0, zero terms.
-        PrintCase{"2" CDOT "3x", "6x"}, PrintCase{"x" CDOT "2", "2x"},
-        PrintCase{"2" CDOT "3", "6"}, PrintCase{"3x" CDOT "0", "0"},
-        PrintCase{"0x + 5", "5"}, PrintCase{"0 + x", "x"},
+        PrintCase{"2" CDOT "3x", "6x"}, PrintCase{"x" CDOT "2", "2x"}, PrintCase{"2" CDOT "3", "6"},
+        PrintCase{"3x" CDOT "0", "0"}, PrintCase{"0x + 5", "5"}, PrintCase{"0 + x", "x"},
         PrintCase{"0.1 + 0.2", "0.3"}, PrintCase{"1/3", FRAC("1", "3")},
-        PrintCase{"2x + 3x", "2x + 3x"},
-        PrintCase{"x + (-1)y", "x - y"}, PrintCase{"-1x", "-x"},
+        PrintCase{"2x + 3x", "2x + 3x"}, PrintCase{"x + (-1)y", "x - y"}, PrintCase{"-1x", "-x"},
         PrintCase{"x - 2y", "x - 2y"}, PrintCase{"x + (-2.5)", "x - 2.5"},
         // Powers and roots.
         PrintCase{"x" SUP "1" SUB, "x"}, PrintCase{"x" SUP "0" SUB, "1"},
@@ -95,15 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Products and differences keep what a reader needs to see.
         PrintCase{"3(x+1)", "3(x + 1)"}, PrintCase{"(x+1)(x-1)", "(x + 1)(x - 1)"},
         PrintCase{"a-(b+c)", "a - (b + c)"}, PrintCase{"a-(b-c)", "a - (b - c)"},
-        PrintCase{"a+(b+c)", "a + b + c"},
-        PrintCase{"x(-y)", "x(-y)"}, PrintCase{"~r" SUP "2" SUB, "~r" SUP "2" SUB},
+        PrintCase{"a+(b+c)", "a + b + c"}, PrintCase{"x(-y)", "x(-y)"},
+        PrintCase{"~r" SUP "2" SUB, "~r" SUP "2" SUB},
         // Functions and other structures.
         PrintCase{"sin" SUP "2" SUB " x", "sin" SUP "2" SUB "(x)"},
-        PrintCase{"sin" SUP "-1" SUB " x", "arcsin(x)"},
-        PrintCase{"ln x+1", "ln(x) + 1"}, PrintCase{"sin x cos x", "sin(x)cos(x)"},
-        PrintCase{"e" SUP "x" SUB, "e" SUP "x" SUB}, PrintCase{"exp(2x)", "e" SUP "2x" SUB},
-        PrintCase{"|x-3|", "|x - 3|"}, PrintCase{"n" FACT, "n" FACT},
-        PrintCase{"(n+1)" FACT, "(n + 1)" FACT},
+        PrintCase{"sin" SUP "-1" SUB " x", "arcsin(x)"}, PrintCase{"ln x+1", "ln(x) + 1"},
+        PrintCase{"sin x cos x", "sin(x)cos(x)"}, PrintCase{"e" SUP "x" SUB, "e" SUP "x" SUB},
+        PrintCase{"exp(2x)", "e" SUP "2x" SUB}, PrintCase{"|x-3|", "|x - 3|"},
+        PrintCase{"n" FACT, "n" FACT}, PrintCase{"(n+1)" FACT, "(n + 1)" FACT},
         PrintCase{INTEGRAL("1", "x dx", "0"), INTEGRAL("1", "x dx", "0")},
         // Texts that must not read back as something else.
         PrintCase{"|x-(|y|)|", "|(x - |y|)|"},

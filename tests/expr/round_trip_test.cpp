@@ -25,38 +25,41 @@ public:
         const std::string a = formula(depth - 1);
         const std::string b = formula(depth - 1);
         switch (pick(18)) {
-        case 0: return a + "+" + b;
-        case 1: return a + "-" + b;
-        case 2: return a + "(" + b + ")";
-        case 3: return a + "*" + b;
-        case 4: return a + "/" + b;
-        case 5: return "(" + a + ")" SUP + atom() + SUB;
-        case 6: return "\x1D\xDB" + a + "\xDD/\xDB" + b + "\xDD";
-        case 7: return "\x40\xFB" + a + "\xFD";
-        case 8: return "|" + a + "|";
-        case 9: return "(" + a + ")" FACT;
-        case 10: return "sin " + a;
-        case 11: return "cos" SUP + atom() + SUB " " + a;
-        case 12: return "ln(" + a + ")";
-        case 13: return "arctan(" + a + ")";
-        case 14: return "\xBA\x81" + a + "\r" + b + " dx\r0\x82";
-        case 15: return "tan" SUP "-1" SUB " " + a;
-        case 16: return "-" + a;
-        default: return a + " - (" + b + ")";
+            case 0: return a + "+" + b;
+            case 1: return a + "-" + b;
+            case 2: return a + "(" + b + ")";
+            case 3: return a + "*" + b;
+            case 4: return a + "/" + b;
+            case 5: return "(" + a + ")" SUP + atom() + SUB;
+            case 6: return "\x1D\xDB" + a + "\xDD/\xDB" + b + "\xDD";
+            case 7: return "\x40\xFB" + a + "\xFD";
+            case 8: return "|" + a + "|";
+            case 9: return "(" + a + ")" FACT;
+            case 10: return "sin " + a;
+            case 11: return "cos" SUP + atom() + SUB " " + a;
+            case 12: return "ln(" + a + ")";
+            case 13: return "arctan(" + a + ")";
+            case 14: return "\xBA\x81" + a + "\r" + b + " dx\r0\x82";
+            case 15: return "tan" SUP "-1" SUB " " + a;
+            case 16: return "-" + a;
+            default: return a + " - (" + b + ")";
         }
     }
 
     std::string bytes(int length) {
-        static const std::string alphabet = std::string("0123456789.,+-*/^_()[]{}|~\\`xyedDsinEXcotalgpr ") +
-                                            "\x1D\xDB\xDD\x1E\x1F\x40\xFB\xFD\xFF\xBA\x81\x82\r\x1C";
+        static const std::string alphabet =
+            std::string("0123456789.,+-*/^_()[]{}|~\\`xyedDsinEXcotalgpr ") +
+            "\x1D\xDB\xDD\x1E\x1F\x40\xFB\xFD\xFF\xBA\x81\x82\r\x1C";
         std::string text;
-        for (int i = 0; i < length; ++i) text += alphabet[static_cast<std::size_t>(pick(static_cast<int>(alphabet.size())))];
+        for (int i = 0; i < length; ++i)
+            text += alphabet[static_cast<std::size_t>(pick(static_cast<int>(alphabet.size())))];
         return text;
     }
 
 private:
     std::string atom() {
-        static const char* const atoms[] = {"x", "y", "2", "3", "0", "1", "0.5", "~", "e", "E", "n", "12", "1,000"};
+        static const char* const atoms[] = {"x", "y", "2", "3", "0",  "1",    "0.5",
+                                            "~", "e", "E", "n", "12", "1,000"};
         return atoms[pick(13)];
     }
     int pick(int n) { return random_.next() % n; }
@@ -118,7 +121,8 @@ TEST(RoundTrip, RandomCodesNeverOverrun) {
         std::string out;
         print_formula(*tree, out);
         parse_formula(context, out);
-        EXPECT_FALSE(context.syntax_error) << testing::visible(text) << " printed as " << testing::visible(out);
+        EXPECT_FALSE(context.syntax_error)
+            << testing::visible(text) << " printed as " << testing::visible(out);
     }
 }
 
