@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/little_endian.h"
+#include "platform/platform.h"
 
 namespace qx::lang {
 
@@ -38,5 +39,22 @@ void VariableStore::set_text(std::size_t offset, std::string_view value) {
 std::int16_t VariableStore::key() const { return read_i16(bytes, kKey); }
 
 void VariableStore::set_key(std::int16_t value) { write_i16(bytes, kKey, value); }
+
+std::string list_variables(const VariableStore& store) {
+    std::string lines;
+    for (const StoreVariable& variable : kStoreVariables) {
+        std::string value;
+        if (variable.type == 3) {
+            value = platform::escape_text(store.text(variable.offset));
+        } else if (variable.type == 4) {
+            const char code = static_cast<char>(store.bytes[variable.offset]);
+            if (code != 0) value = platform::escape_text(std::string_view(&code, 1));
+        } else if (store.key() != 0) {
+            value = std::to_string(store.key());
+        }
+        if (!value.empty()) lines += std::string(variable.name) + "=" + value + "\n";
+    }
+    return lines;
+}
 
 }  // namespace qx::lang

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qx::lang {
@@ -62,5 +63,9 @@ struct StoreVariable {
 
 inline constexpr std::size_t kStoreVariableCount = 26;
 extern const std::array<StoreVariable, kStoreVariableCount> kStoreVariables;
+
+// One "NAME=VALUE" line for every variable that is not empty or zero, in store order; texts
+// and chars with the event-log escapes, the key as a decimal number.
+std::string list_variables(const VariableStore& store);
 
 }  // namespace qx::lang

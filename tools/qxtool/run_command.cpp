@@ -64,24 +64,6 @@ std::string set_variable(VariableStore& store, const std::string& assignment) {
     }
 }
 
-void print_variables(const VariableStore& store) {
-    for (const StoreVariable& variable : lang::kStoreVariables) {
-        std::string value;
-        switch (variable.type) {
-            case lang::kTypeString: value = platform::escape_text(store.text(variable.offset)); break;
-            case lang::kTypeChar: {
-                uint8_t code = store.bytes[variable.offset];
-                if (code != 0) value = platform::escape_text(std::string(1, static_cast<char>(code)));
-                break;
-            }
-            default:
-                if (store.key() != 0) value = std::to_string(store.key());
-                break;
-        }
-        if (!value.empty()) std::printf("%s=%s\n", std::string(variable.name).c_str(), value.c_str());
-    }
-}
-
 // The clock of the binding: QX_CLOCK when it is set, else the system's.
 lang::ClockFunction binding_clock() {
     std::optional<std::int64_t> start = platform::Settings::from_environment().virtual_clock_start;
@@ -115,7 +97,7 @@ int run_run(const Arguments& args) {
     lang::compile_algorithm(*interpreter, text);
     lang::run_program(*interpreter);
     lang::free_algorithm(*interpreter);
-    print_variables(*store);
+    std::fputs(lang::list_variables(*store).c_str(), stdout);
     return 0;
 }
 
