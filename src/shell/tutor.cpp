@@ -23,7 +23,8 @@ constexpr int kF10 = -68;
 Tutor::Tutor(graphics::Platform& platform, EnvironmentReader environment)
     : platform_(platform),
       environment_(std::move(environment)),
-      interpreter_([&platform] { return platform.clock_seconds(); }) {}
+      interpreter_([&platform] { return platform.clock_seconds(); }),
+      screen_(platform, text_context_, flags_, [this](int code) { leave_program(code); }) {}
 
 int Tutor::run(const std::vector<std::string>& words) {
     try {
@@ -111,13 +112,20 @@ void Tutor::leave_program(int code) {
     throw ProgramExit{code};
 }
 
+// Before graphics start (test mode's login) a box cannot be drawn: the text goes to stderr.
 void Tutor::message_box(const std::string& text) {
+    if (platform_.vga().video_mode() == graphics::kGraphicsMode) {
+        screen_.message_box(text, false);
+        return;
+    }
     std::fprintf(stderr, "%s\n", text.c_str());
     platform_.events().box(text);
 }
 
 void Tutor::fatal_error(const std::string& message) {
-    message_box(message);
+    if (platform_.vga().video_mode() == graphics::kGraphicsMode) screen_.message_box(message, true);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    platform_.events().box(message);
     leave_program(1);
 }
 

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "lang/interpreter.h"
+#include "mathtext/layout_context.h"
 #include "shell/graphics/graphics.h"
 #include "shell/modes.h"
+#include "shell/screen.h"
 #include "store/problem_store.h"
 
 namespace qx::shell {
@@ -25,7 +27,8 @@ public:
     void stop_graphics();
     // Restores the screen, releases the index and ends the run with `code`.
     [[noreturn]] void leave_program(int code);
-    // Shows a fatal message and ends the run with exit code 1.
+    // Shows a fatal message and ends the run with exit code 1: in graphics mode in the fatal
+    // message box, which waits for a key; before graphics on stderr.
     [[noreturn]] void fatal_error(const std::string& message);
     void message_box(const std::string& text);
 
@@ -35,6 +38,7 @@ public:
     lang::Interpreter& interpreter() { return interpreter_; }
     RandomGenerator& random() { return interpreter_.random; }
     graphics::Platform& platform() { return platform_; }
+    Screen& screen() { return screen_; }
 
 private:
     void start_up();
@@ -54,6 +58,8 @@ private:
     // The interpreter owns the one random generator of the run.
     lang::Interpreter interpreter_;
     bool exit_shot_taken_ = false;
+    mathtext::MathTextContext text_context_;
+    Screen screen_;
 };
 
 // The program's entry: sets up the machine layer from the environment and runs the tutor.

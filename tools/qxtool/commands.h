@@ -13,5 +13,6 @@ using Arguments = std::vector<std::string>;
 int run_index(const Arguments& args);
 int run_compile(const Arguments& args);
 int run_run(const Arguments& args);
+int run_render(const Arguments& args);
 
 }  // namespace qx::tool

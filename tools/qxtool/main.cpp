@@ -18,6 +18,7 @@ constexpr Command kCommands[] = {
     {"index", "index COURSE.txt", qx::tool::run_index},
     {"compile", "compile FILE", qx::tool::run_compile},
     {"run", "run FILE [--set NAME=VALUE]...", qx::tool::run_run},
+    {"render", "render TEXT -o FILE.png [--font PATH]", qx::tool::run_render},
 };
 
 int usage() {

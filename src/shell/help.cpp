@@ -1,0 +1,68 @@
+// The two help windows (F1 the problem's own help, F2 the editor's key summary) and the page
+// prompt at which a long help or feedback text waits for the student.
+#include "shell/screen.h"
+
+#include <vector>
+
+#include "mathtext/work_buffer.h"
+#include "platform/key_codes.h"
+
+namespace qx::shell {
+
+namespace {
+
+constexpr int kPgUp = platform::extended_key(platform::scan::kPgUp);
+constexpr int kEnd = platform::extended_key(platform::scan::kEnd);
+constexpr int kF10 = platform::extended_key(platform::scan::kF1 + 9);
+// The help text's layout buffer holds its codes and a few cells to spare.
+constexpr std::size_t kSpareCells = 10;
+
+}  // namespace
+
+void Screen::show_help_window(const graphics::WindowSpec& spec, std::string_view text, bool paging,
+                              bool status_first) {
+    std::vector<mathtext::LayoutCell> cells = mathtext::with_checked_allocation(
+        [&] { return std::vector<mathtext::LayoutCell>(text.size() + kSpareCells); });
+    const std::string remembered_status = status_text_;
+    graphics::Window* remembered = windows_.current();
+    if (status_first) show_status(kHelpExitStatus);
+
+    graphics::WindowHolder window = windows_.open_window(spec, true);
+    windows_.select_window(*window);
+    renderer_.set_paging(paging);
+    int row = 1, column = 1;
+    try {
+        renderer_.draw_math_text(row, column, text, cells, 1, 0);
+    } catch (...) {
+        renderer_.set_paging(false);
+        throw;
+    }
+    renderer_.set_paging(false);
+    if (!status_first) show_status(kHelpExitStatus);
+    wait_key();
+
+    cells = {};
+    show_status(remembered_status);
+    windows_.close_window(window);
+    if (remembered != nullptr) windows_.select_window(*remembered);
+}
+
+void Screen::show_math_help(const store::StateHeader& header, const lang::VariableStore& block) {
+    if (!header.allows(store::header_field::kHelp)) return;
+    show_help_window(windows::kMathHelp, block.text(lang::store_layout::kHelp), true, false);
+}
+
+void Screen::show_computer_help() {
+    show_help_window(windows::kComputerHelp, computer_help_text(), false, true);
+}
+
+mathtext::PageChoice Screen::page_prompt() {
+    show_status(kPagePromptStatus);
+    const int key = wait_key();
+    if (key == kF10) leave(0);
+    if (key == kPgUp) return mathtext::PageChoice::restart;
+    if (key == kEnd) return mathtext::PageChoice::stop;
+    return mathtext::PageChoice::scroll_on;
+}
+
+}  // namespace qx::shell

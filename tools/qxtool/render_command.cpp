@@ -1,0 +1,89 @@
+// qxtool render TEXT -o FILE.png [--font PATH]: draws a math text as a problem's first text
+// is drawn (problem screen, problem window, line 1, column 1) on a screen that lives in
+// memory, and writes that screen as a PNG. TEXT uses the event log's escapes (\xHH, \\).
+//
+// The font file is the one named by --font, else "tutorial.fon" in the current folder, else
+// fonts/tutorial.fon of the source tree this program was built from.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "commands.h"
+#include "mathtext/layout_context.h"
+#include "platform/errors.h"
+#include "platform/platform.h"
+#include "platform/png_writer.h"
+#include "shell/screen.h"
+
+namespace qx::tool {
+
+namespace {
+
+struct RenderRequest {
+    std::string text;
+    std::string output;
+    std::string font;
+};
+
+int usage() {
+    std::fputs("usage: qxtool render TEXT -o FILE.png [--font PATH]\n", stderr);
+    return 2;
+}
+
+// The source tree holds this file at tools/qxtool/render_command.cpp.
+std::string default_font() {
+    if (std::filesystem::exists("tutorial.fon")) return "tutorial.fon";
+    const std::filesystem::path source_file(__FILE__);
+    return (source_file.parent_path().parent_path().parent_path() / "fonts" / "tutorial.fon").string();
+}
+
+std::optional<RenderRequest> read_request(const Arguments& args) {
+    RenderRequest request;
+    bool have_text = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        const bool has_value = i + 1 < args.size();
+        if (word == "-o" && has_value) {
+            request.output = args[++i];
+        } else if (word == "--font" && has_value) {
+            request.font = args[++i];
+        } else if (!have_text && (word.empty() || word[0] != '-')) {
+            request.text = platform::unescape_text(word);
+            have_text = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!have_text || request.output.empty()) return std::nullopt;
+    if (request.font.empty()) request.font = default_font();
+    return request;
+}
+
+}  // namespace
+
+int run_render(const Arguments& args) {
+    const std::optional<RenderRequest> request = read_request(args);
+    if (!request) return usage();
+    if (!std::filesystem::exists(request->font)) {
+        throw FatalError(format_text("Font file %s not found.", request->font.c_str()));
+    }
+
+    platform::Settings settings;
+    settings.headless = true;
+    platform::Platform platform(settings);
+    platform::Vga& vga = platform.vga();
+    vga.set_video_mode(18);
+    vga.register_fonts(request->font);
+    vga.select_font("n2");
+    vga.set_write_mode(platform::Vga::kWriteReplace);
+
+    mathtext::MathTextContext text;
+    const shell::ModeFlags tutorial_mode;
+    shell::Screen screen(platform, text, tutorial_mode, nullptr);
+    shell::draw_problem_text(screen, request->text);
+    platform::write_png(request->output, vga.snapshot());
+    return 0;
+}
+
+}  // namespace qx::tool
