@@ -314,7 +314,7 @@ void print_integral(const ExprNode& node, std::string& out) {
     std::string integrand;
     print_formula(*node.left, integrand);
     if (is_sum_or_difference(node.left.get()) ||
-        static_cast<Code>(integrand.back()) == MT_FACTORIAL) {
+        (!integrand.empty() && static_cast<Code>(integrand.back()) == MT_FACTORIAL)) {
         integrand = '(' + integrand + ')';
     }
     out += integrand;
