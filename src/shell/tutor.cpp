@@ -16,7 +16,6 @@ constexpr const char* kNoVgaMessage =
     "\n\n     This computer does not have the right display hardware to run\n"
     "     this program.  A graphics card that supports the IBM VGA\n"
     "     display standard is required.";
-constexpr int kF10 = -68;
 
 }  // namespace
 
@@ -24,7 +23,9 @@ Tutor::Tutor(graphics::Platform& platform, EnvironmentReader environment)
     : platform_(platform),
       environment_(std::move(environment)),
       interpreter_([&platform] { return platform.clock_seconds(); }),
-      screen_(platform, text_context_, flags_, [this](int code) { leave_program(code); }) {}
+      screen_(platform, text_context_, flags_, [this](int code) { leave_program(code); }),
+      session_(SessionServices{platform, screen_, flags_, paths_, store_, interpreter_.random,
+                               [this](int code) { leave_program(code); }}) {}
 
 int Tutor::run(const std::vector<std::string>& words) {
     try {
@@ -36,7 +37,7 @@ int Tutor::run(const std::vector<std::string>& words) {
         } catch (const std::bad_alloc&) {
             fatal_error("Out of memory.");
         } catch (const SessionClosed&) {
-            leave_program(0);
+            close_session();
         }
     } catch (const ProgramExit& exit) {
         return finish(exit.code);
@@ -63,7 +64,8 @@ void Tutor::run_tutorial_sequence() {
     start_graphics();
     paths_ = build_paths(flags_, environment_);
     store_.index().load_index(paths_.index);
-    wait_for_finish();
+    session_.show_title_screen();
+    run_menu_cycle();
 }
 
 void Tutor::run_test_sequence() {
@@ -79,9 +81,21 @@ void Tutor::run_demo_sequence() {
     leave_program(0);
 }
 
-// Stands where the menu and the problem loop run: keys are read until F10 ends the run.
-void Tutor::wait_for_finish() {
-    while (platform_.wait_key() != kF10) {
+void Tutor::run_menu_cycle() {
+    for (;;) {
+        session_.set_loop_state(loop_state::kMenu);
+        session_.read_tutorial_list();
+        screen_.start_timer(session_.state().header().minutes());
+        session_.problem_loop();
+    }
+}
+
+// Saving can fail like any step of a tutorial; the failure is then reported as such.
+void Tutor::close_session() {
+    try {
+        session_.save_on_close();
+    } catch (const FatalError& error) {
+        fatal_error(error.message());
     }
     leave_program(0);
 }
@@ -107,6 +121,7 @@ void Tutor::leave_program(int code) {
         exit_shot_taken_ = true;
         platform_.take_shot("exit");
     }
+    session_.close_menu_window();
     stop_graphics();
     store_.index().free_index();
     throw ProgramExit{code};

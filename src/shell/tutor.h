@@ -11,6 +11,7 @@
 #include "shell/graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/screen.h"
+#include "shell/session.h"
 #include "store/problem_store.h"
 
 namespace qx::shell {
@@ -39,13 +40,17 @@ public:
     RandomGenerator& random() { return interpreter_.random; }
     graphics::Platform& platform() { return platform_; }
     Screen& screen() { return screen_; }
+    Session& session() { return session_; }
 
 private:
     void start_up();
     void run_tutorial_sequence();
     void run_test_sequence();
     void run_demo_sequence();
-    void wait_for_finish();
+    // The menu and the tutorials chosen from it, until F10 on the menu ends the run.
+    [[noreturn]] void run_menu_cycle();
+    // The window closed or the key script ended: what the student did is saved, exit code 0.
+    [[noreturn]] void close_session();
     // A message on the text screen before any window exists; the run ends with `code`.
     [[noreturn]] void start_up_message(const std::string& text, int code);
     int finish(int code);
@@ -60,6 +65,7 @@ private:
     bool exit_shot_taken_ = false;
     mathtext::MathTextContext text_context_;
     Screen screen_;
+    Session session_;
 };
 
 // The program's entry: sets up the machine layer from the environment and runs the tutor.

@@ -1,0 +1,44 @@
+// A free-response problem: its texts, and the answer below the answer line, typed in the
+// formula editor.
+#include "shell/session.h"
+
+#include "mathtext/codes.h"
+
+namespace qx::shell {
+
+namespace {
+
+namespace layout = lang::store_layout;
+constexpr const char* kFirstStatus = "Put work above the line, put answer below the line.";
+constexpr const char* kTriedStatus = "Status: %d attempt(s), score %4.2f";
+constexpr std::size_t kProblemTexts[] = {layout::kText1, layout::kText2, layout::kText3,
+                                         layout::kText4, layout::kText5, layout::kText6};
+
+}  // namespace
+
+void Session::show_free_response() {
+    draw_problem_number();
+    graphics::Window& window = select_problem_window();
+    screen_.windows().clear_window(window);
+    const bool untried = state_.header().tries(state_.current_problem()) == 0;
+    screen_.show_status(untried ? std::string(kFirstStatus) : status_with_score(kTriedStatus));
+
+    int row = 1, column = 1;
+    for (const std::size_t text : kProblemTexts) {
+        if (block_.text(text).empty()) break;
+        draw_text(row, column, block_.text(text), 1, 0);
+    }
+
+    // A response not yet begun is the answer line followed by the prompt: work goes above
+    // the line, the answer below it.
+    if (block_.text(layout::kResponse).empty()) {
+        std::string fresh(1, static_cast<char>(mathtext::MT_ANSWER_LINE));
+        fresh += block_.text(layout::kPrompt);
+        block_.set_text(layout::kResponse, fresh);
+    }
+    editor_.edit_response();
+    editor_.start_editor(row, 1);
+    loop_state_ = graded_twice_in_test() ? loop_state::kGradedTwice : loop_state::kEditing;
+}
+
+}  // namespace qx::shell

@@ -1,0 +1,36 @@
+// The head of a problem file as the menu reads it: the title block between two lines that
+// begin with "*", and the tutorial list of name and specification lines after it.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace qx::shell {
+
+inline constexpr std::size_t kNameLength = 79;           // characters of a name line taken
+inline constexpr std::size_t kSpecificationLength = 179; // characters of a specification line
+inline constexpr int kListCapacity = 98;                 // entries listed, "Previous Tutorial" included
+inline constexpr const char* kPreviousTutorial = "Previous Tutorial";
+
+struct TutorialEntry {
+    std::string name;
+    std::string specification;
+    // The entry that resumes the state file already present.
+    bool previous = false;
+};
+
+// Reads one line without its line end (a carriage return before the newline goes too), keeping
+// at most `limit` characters of it; the rest of a longer line is passed over. False at the end
+// of the file.
+bool read_limited_line(std::FILE* file, std::size_t limit, std::string& line);
+
+// The title lines of the file's title block (none when the first line does not begin with "*").
+std::vector<std::string> read_title_lines(std::FILE* file);
+
+// The tutorial list, with the "Previous Tutorial" entry first when `with_previous` is set. The
+// list ends at the first name that is empty or begins with a blank, and holds at most 98
+// entries.
+std::vector<TutorialEntry> read_tutorial_entries(std::FILE* file, bool with_previous);
+
+}  // namespace qx::shell

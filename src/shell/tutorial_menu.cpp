@@ -1,0 +1,159 @@
+// The title screen, the tutorial menu built from the problem file's tutorial list, moving the
+// selection with scrolling, and preparing the chosen tutorial into a fresh state file.
+#include "shell/session.h"
+
+#include "mathtext/codes.h"
+#include "platform/errors.h"
+#include "platform/file_handle.h"
+
+namespace qx::shell {
+
+namespace {
+
+constexpr graphics::WindowSpec kMenuWindow{8, 8, 632, 472, 15, 0, 9};
+constexpr graphics::WindowSpec kPreparingBox{200, 200, 360, 220, 15, 0, 6};
+constexpr const char* kProductTitle = "QX Tutor";
+constexpr const char* kBannerLines[] = {"QX Tutor: tutorials and tests in mathematics",
+                                        "Press any key to see the tutorials."};
+constexpr int kBannerLineRows[] = {48, 50};
+constexpr int kBannerColumn = 20;
+constexpr int kVisibleEntries = 23;
+constexpr int kFirstEntryLine = 6;
+
+std::string red(const char* text) {
+    const std::string mark(1, static_cast<char>(mathtext::MT_RED));
+    return mark + text + mark;
+}
+
+int entry_line(int entry, int first_visible) { return kFirstEntryLine + 2 * (entry - first_visible); }
+
+}  // namespace
+
+void Session::show_title_screen() {
+    menu_window_ = screen_.windows().open_window(kMenuWindow, false);
+    screen_.windows().select_window(*menu_window_);
+    int row = 3, column = 30;
+    draw_text(row, column, red(kProductTitle), 2, 78);
+
+    store_.index().load_index(paths_.index);
+    FileHandle file = open_file(paths_.problem_file, "r");
+    if (!file) throw FatalError("Datafile not found.");
+    const std::vector<std::string> title = read_title_lines(file.get());
+    file = FileHandle{};
+    row = 8;
+    for (const std::string& line : title) {
+        int line_row = row;
+        column = 2;
+        draw_text(line_row, column, line, 2, 78);
+        row += 2;
+    }
+    for (std::size_t i = 0; i < std::size(kBannerLines); ++i) {
+        row = kBannerLineRows[i];
+        column = kBannerColumn;
+        draw_text(row, column, kBannerLines[i], 1, 0);
+    }
+    screen_.wait_key();
+}
+
+void Session::read_tutorial_list() {
+    list_.clear();
+    const bool previous = static_cast<bool>(open_file(paths_.state_file, "r"));
+    FileHandle file = open_file(paths_.problem_file, "r");
+    if (!file) throw FatalError("Datafile not found.");
+    list_ = read_tutorial_entries(file.get(), previous);
+    selected_ = 0;
+    first_visible_ = 0;
+    draw_menu();
+}
+
+void Session::draw_menu() {
+    if (!menu_window_) return;
+    screen_.windows().select_window(*menu_window_);
+    screen_.windows().clear_window(*menu_window_);
+    int row = 2, column = 1;
+    const std::string keys = red("Enter") + " to select, " + red("PgDn") + " to see more, " + red("F10") +
+                             " to Quit";
+    draw_text(row, column, keys, 1, 78);
+    const int count = static_cast<int>(list_.size());
+    for (int entry = first_visible_; entry < count && entry < first_visible_ + kVisibleEntries; ++entry) {
+        int line = entry_line(entry, first_visible_);
+        column = 2;
+        draw_text(line, column, list_[static_cast<std::size_t>(entry)].name, 2, 78);
+    }
+    if (selected_ < count) draw_menu_entry(selected_, true);
+}
+
+// The name's two rows are cleared first, so the highlight shows in its own colour over the
+// plain name and the plain name comes back when the highlight moves on.
+void Session::draw_menu_entry(int entry, bool highlighted) {
+    if (!menu_window_ || entry < 0 || entry >= static_cast<int>(list_.size())) return;
+    int line = entry_line(entry, first_visible_);
+    screen_.renderer().clear_rows(line - 1, line);
+    std::string name = list_[static_cast<std::size_t>(entry)].name;
+    if (highlighted) {
+        const std::string blue(1, static_cast<char>(mathtext::MT_BLUE));
+        name = blue + name + blue;
+    }
+    int column = 2;
+    draw_text(line, column, name, 2, 78);
+}
+
+void Session::move_selection_up(int n) {
+    draw_menu_entry(selected_, false);
+    selected_ = std::max(0, selected_ - n);
+    if (selected_ < first_visible_) {
+        first_visible_ = selected_;
+        draw_menu();
+    } else {
+        draw_menu_entry(selected_, true);
+    }
+}
+
+void Session::move_selection_down(int n) {
+    draw_menu_entry(selected_, false);
+    selected_ = std::max(0, std::min(static_cast<int>(list_.size()) - 1, selected_ + n));
+    if (selected_ > first_visible_ + kVisibleEntries - 1) {
+        first_visible_ = selected_ - (kVisibleEntries - 1);
+        draw_menu();
+    } else {
+        draw_menu_entry(selected_, true);
+    }
+}
+
+void Session::prepare_tutorial() {
+    if (list_.empty()) return;
+    const TutorialEntry entry = list_[static_cast<std::size_t>(selected_)];
+    list_.clear();
+    if (selected_ == 0 && entry.previous) return;
+
+    screen_.windows().select_window(*menu_window_);
+    screen_.windows().clear_window(*menu_window_);
+    int row = 10, column = 20;
+    draw_text(row, column, "Preparing tutorial", 1, 0);
+
+    const store::StateHeader header =
+        store::fresh_tutorial_header(entry.name, entry.specification, platform_.local_date());
+    {
+        FileHandle file = open_file(paths_.state_file, "wb");
+        if (!file) throw FatalError(format_text("Cannot open %s.", paths_.state_file.c_str()));
+        std::fwrite(header.bytes.data(), 1, header.bytes.size(), file.get());
+    }
+    state_.header() = header;
+
+    small_box_ = screen_.windows().open_window(kPreparingBox, true);
+    screen_.windows().select_window(*small_box_);
+    problems_done_ = 0;
+    if (course_.build_tutorial) course_.build_tutorial(state_);
+    screen_.windows().close_window(small_box_);
+}
+
+void Session::show_problems_to_go(int total) {
+    graphics::Window* window = screen_.windows().current();
+    if (window == nullptr) return;
+    screen_.windows().clear_window(*window);
+    int row = 1, column = 1;
+    draw_text(row, column, format_text("%d problems to go.", total - problems_done_), 1, 0);
+    ++problems_done_;
+}
+
+}  // namespace qx::shell

@@ -1,0 +1,251 @@
+// The problem loop as the student drives it: grading arithmetic over first, second and later
+// tries, feedback, moving between problems and the locked later parts, the choice problems,
+// and the report's figures.
+#include <gtest/gtest.h>
+
+#include "mathtext/codes.h"
+#include "shell/grading_rules.h"
+#include "shell/report.h"
+#include "session_fixture.h"
+
+namespace qx::shell {
+namespace {
+
+using testing::Grade;
+using testing::ProblemSpec;
+using testing::SessionFixture;
+
+constexpr int kCtrlEnd = -117;
+constexpr int kPgUp = -73;
+constexpr int kPgDn = -81;
+constexpr int kF10 = -68;
+
+TEST(GradingRules, GradeValues) {
+    const struct {
+        char result;
+        int grade;
+    } cases[] = {{'F', 0}, {'T', 100}, {'0', 0}, {':', 100}, {'1', 10}, {'5', 50}, {'9', 90}, {'U', 114}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(grade_value(map_result(c.result)), c.grade) << c.result;
+    }
+}
+
+TEST(GradingRules, SecondTryScores) {
+    const struct {
+        int old_score, grade, score;
+    } cases[] = {{50, 100, 88}, {0, 50, 38}, {0, 100, 75}, {80, 10, 80}, {10, 12, 12}, {114, 100, 114}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(second_try_score(static_cast<std::int8_t>(c.old_score), static_cast<std::int8_t>(c.grade)),
+                  c.score)
+            << c.old_score << " then " << c.grade;
+    }
+}
+
+TEST(GradingRules, WrongAnswers) {
+    EXPECT_EQ(wrong_answer('R', "\x80x = 3", "x ="), "x =");
+    EXPECT_EQ(wrong_answer('M', "4", ""), "5");
+    EXPECT_EQ(wrong_answer('N', "5", ""), "1");
+    EXPECT_EQ(wrong_answer('S', "YNNYY", ""), "NYYNN");
+}
+
+// Each row checks a free response once per result and expects tries and score after each.
+TEST(Grading, TriesAndScoresOfSuccessiveChecks) {
+    const struct {
+        std::vector<char> results;
+        std::vector<std::pair<int, int>> after;  // tries, score
+    } cases[] = {
+        {{'5', 'T'}, {{1, 50}, {2, 88}}},
+        {{'8', '2'}, {{1, 80}, {2, 80}}},
+        {{'U'}, {{1, 114}}},
+        {{'0', ':'}, {{1, 0}, {2, 75}}},
+        {{'F', 'F', 'T'}, {{1, 0}, {2, 0}, {2, 0}}},
+    };
+    for (const auto& c : cases) {
+        SessionFixture f;
+        f.begin({ProblemSpec{}});
+        for (std::size_t i = 0; i < c.results.size(); ++i) {
+            f.grades.push_back(Grade{c.results[i]});
+            f.keys({kCtrlEnd});
+            const store::StateHeader stored = f.stored_header();
+            EXPECT_EQ(stored.tries(1), c.after[i].first) << "check " << i + 1;
+            EXPECT_EQ(stored.score(1), c.after[i].second) << "check " << i + 1;
+            EXPECT_EQ(f.session().loop_state(), loop_state::kFeedback);
+            f.keys({'x'});  // back to the problem
+            EXPECT_EQ(f.session().loop_state(), loop_state::kEditing);
+        }
+    }
+}
+
+TEST(Grading, FirstTryKeepsTheResponseAndMapsTheResult) {
+    SessionFixture f;
+    f.begin({ProblemSpec{}});
+    f.grades.push_back(Grade{'0'});
+    f.keys({kCtrlEnd});
+    const lang::VariableStore& block = f.session().block();
+    EXPECT_EQ(block.bytes[lang::store_layout::kResult], 'F');
+    EXPECT_EQ(block.text(lang::store_layout::kOldResponse), f.response());
+    // The untouched answer is the answer line followed by the prompt.
+    EXPECT_EQ(f.response(), "\x80x =");
+    EXPECT_EQ(f.screen().status_text(), "  Press any key to return to the problem.");
+}
+
+// A correct second try outside test mode grades a wrong answer as well, to show its tutorial,
+// and puts the student's own response and result back.
+TEST(Grading, CorrectSecondTryShowsTheWrongAnswerTutorial) {
+    SessionFixture f;
+    f.begin({ProblemSpec{'M', 0, "Pick", {"a", "b", "c", "d", "e"}, "4", 50, 1}});
+    f.grades = {Grade{'T', "Right."}, Grade{'F', "Wrong."}};
+    f.keys({'y'});
+    ASSERT_EQ(f.graded_responses.size(), 2u);
+    EXPECT_EQ(f.graded_responses[1], "5");
+    EXPECT_EQ(f.response(), "4");
+    EXPECT_EQ(f.session().block().bytes[lang::store_layout::kResult], 'T');
+    EXPECT_EQ(f.session().block().text(lang::store_layout::kMessage), "Right.");
+    EXPECT_EQ(f.stored_header().score(1), 88);
+}
+
+TEST(Grading, TestModeRefusesAThirdCheck) {
+    ModeFlags flags;
+    flags.test = true;
+    SessionFixture f(flags);
+    f.screen().start_timer(30);
+    f.begin({ProblemSpec{'R', 0, "Q", {}, "", 40, 2}});
+    EXPECT_EQ(f.session().loop_state(), loop_state::kGradedTwice);
+    f.keys({0});
+    EXPECT_EQ(f.session().loop_state(), loop_state::kFeedback);
+    f.keys({kPgDn});  // the only problem again
+    EXPECT_EQ(f.session().loop_state(), loop_state::kGradedTwice);
+    EXPECT_TRUE(f.graded_responses.empty());
+    EXPECT_EQ(f.stored_header().minutes(), 30);
+}
+
+TEST(Moving, WrapsAtBothEnds) {
+    SessionFixture f;
+    f.begin({ProblemSpec{}, ProblemSpec{}, ProblemSpec{}});
+    f.keys({kPgUp});
+    EXPECT_EQ(f.session().state().current_problem(), 3);
+    f.keys({kPgDn});
+    EXPECT_EQ(f.session().state().current_problem(), 1);
+    f.keys({kPgDn, kPgDn});
+    EXPECT_EQ(f.session().state().current_problem(), 3);
+}
+
+// Problem 3 is part B of problem 2: it stays closed until part A is correct or tried twice.
+TEST(Moving, SkipsALaterPartUntilThePartBeforeIsDone) {
+    SessionFixture f;
+    f.begin({ProblemSpec{}, ProblemSpec{'R', 'A'}, ProblemSpec{'R', 'B'}, ProblemSpec{}});
+    f.keys({kPgDn, kPgDn});
+    EXPECT_EQ(f.session().state().current_problem(), 4);
+    f.keys({kPgUp});
+    EXPECT_EQ(f.session().state().current_problem(), 2);
+    f.grades.push_back(Grade{'T'});
+    f.keys({kCtrlEnd, kPgDn});
+    EXPECT_EQ(f.session().state().current_problem(), 3);
+}
+
+TEST(Moving, SavesTheAnswerOfTheProblemLeft) {
+    SessionFixture f;
+    f.begin({ProblemSpec{}, ProblemSpec{}});
+    f.session().block().set_text(lang::store_layout::kResponse, "\x80x = 7");
+    f.keys({kPgDn, kPgUp});
+    EXPECT_EQ(f.response(), "\x80x = 7");
+}
+
+TEST(SelectiveChoice, AnswersChecksAndRefusesAnIncompleteAnswer) {
+    SessionFixture f;
+    f.begin({ProblemSpec{'S', 0, "Judge", {"s1", "s2", "s3", "s4", "s5"}}});
+    EXPECT_EQ(f.response(), "     ");
+    EXPECT_EQ(f.session().choice_cursor(), 0);
+    f.keys({'y', 'N', 'x', 'n'});  // "x" passes statement 3 by
+    EXPECT_EQ(f.response(), "YN N ");
+    f.keys({kCtrlEnd});
+    EXPECT_TRUE(f.graded_responses.empty());
+    EXPECT_EQ(f.screen().status_text(), "           Answer all five questions.              ");
+    EXPECT_EQ(f.session().loop_state(), loop_state::kFeedback);
+
+    f.keys({'x'});  // the problem again, from statement 1
+    f.keys({'Y', 'N', 'Y', 'N', 'Y'});
+    f.grades.push_back(Grade{'T'});
+    f.keys({kCtrlEnd});
+    ASSERT_EQ(f.graded_responses.size(), 1u);
+    EXPECT_EQ(f.graded_responses[0], "YNYNY");
+    EXPECT_EQ(f.stored_header().score(1), 100);
+}
+
+// With the random start at candidate 3, candidates 3, 4, 5, 1, 2 are choices 1 to 5.
+TEST(MultipleChoice, NumbersFromTheRandomStartAndKeepsTheRotation) {
+    SessionFixture f;
+    // A seed whose first draw makes candidate 3 the start.
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.seed(seed);
+        if (probe.next() % 5 + 1 == 3) break;
+    }
+    f.random().seed(seed);
+    f.begin({ProblemSpec{'M', 0, "Pick", {"c1", "c2", "c3", "c4", "c5"}}});
+    EXPECT_EQ(f.session().choice_cursor(), 3);
+    EXPECT_EQ(f.session().rotation(), -2);
+    f.keys({'n'});
+    EXPECT_EQ(f.session().choice_cursor(), 4);
+    f.grades.push_back(Grade{'F'});
+    f.keys({'Y'});
+    EXPECT_EQ(f.response(), "4");
+    EXPECT_EQ(f.stored_header().rotation(1), -2);
+
+    // Shown again, the chosen candidate and its numbering come back without a new draw.
+    f.keys({'x'});
+    EXPECT_EQ(f.session().choice_cursor(), 4);
+    EXPECT_EQ(f.session().rotation(), -2);
+    EXPECT_EQ(f.screen().status_text(), "This is your choice. 1 attempt(s), score 0.00");
+}
+
+TEST(Finishing, F10SavesAndShowsTheReport) {
+    SessionFixture f;
+    f.begin({ProblemSpec{}, ProblemSpec{}});
+    f.grades.push_back(Grade{'T'});
+    f.keys({kCtrlEnd, 'x', kF10});
+    EXPECT_EQ(f.session().loop_state(), loop_state::kReport);
+    EXPECT_FALSE(f.session().tutorial_open());
+    EXPECT_EQ(f.stored_header().result(), 2500);  // total 50, over 2 problems, times 100
+    EXPECT_TRUE(f.session().turn(0));
+    EXPECT_FALSE(f.session().turn('x'));
+}
+
+TEST(Report, LinesForEveryKindOfScore) {
+    store::StateHeader header;
+    header.set_count(4);
+    const int scores[] = {100, 0, 117, 60};
+    const int tries[] = {1, 0, 0, 2};
+    for (int k = 1; k <= 4; ++k) {
+        header.set_score(k, static_cast<std::int8_t>(scores[k - 1]));
+        header.set_tries(k, static_cast<std::int16_t>(tries[k - 1]));
+    }
+    const ReportFigures figures = report_figures(header);
+    const std::vector<std::string> expected = {
+        " 1            1             Correct       25.00",
+        " 2            0            Incorrect       0.0",
+        " 3            0            Ungraded        0.00",
+        " 4            2          Partial Credit   15.00",
+    };
+    EXPECT_EQ(figures.problem_lines, expected);
+    EXPECT_DOUBLE_EQ(figures.total_score, 40.0);
+    EXPECT_EQ(figures.overall_result, 1000);
+}
+
+TEST(Report, TenCorrectProblemsAndAnEmptyTutorial) {
+    store::StateHeader header;
+    header.set_count(10);
+    for (int k = 1; k <= 10; ++k) {
+        header.set_score(k, 100);
+        header.set_tries(k, 1);
+    }
+    const ReportFigures all = report_figures(header);
+    EXPECT_EQ(all.problem_lines[9], "10            1             Correct       10.00");
+    EXPECT_DOUBLE_EQ(all.total_score, 100.0);
+    EXPECT_EQ(all.overall_result, 1000);
+    EXPECT_EQ(report_figures(store::StateHeader{}).overall_result, 0);
+}
+
+}  // namespace
+}  // namespace qx::shell
