@@ -19,9 +19,13 @@ enum class GradingContext { building = 0, grading = 1 };
 
 class ProblemRunner {
 public:
-    // `show_problems_to_go` draws the progress line; it is called once per problem built.
+    // `show_problems_to_go` draws the progress line; it is called once per problem built. The
+    // runner serves the interpreter's EJECT while it lives.
     ProblemRunner(ProblemStore& problems, lang::Interpreter& interpreter,
                   std::function<void(int total)> show_problems_to_go = {});
+    ~ProblemRunner();
+    ProblemRunner(const ProblemRunner&) = delete;
+    ProblemRunner& operator=(const ProblemRunner&) = delete;
 
     // Expands the specification in the state file's header, generates every problem and writes
     // the records and the finished header. `state` keeps the header's memory copy.

@@ -1,0 +1,155 @@
+// The tutorial builder, the grading routines and EJECT.
+#include "store/problem_runner.h"
+
+#include <cstring>
+
+#include "lang/lang.h"
+#include "mathtext/work_buffer.h"
+#include "platform/errors.h"
+#include "store/instantiate.h"
+#include "store/specification.h"
+
+namespace qx::store {
+
+namespace {
+
+namespace layout = lang::store_layout;
+
+constexpr std::uint8_t kAnswerLine = 0x80;
+constexpr int kEjectCode = 211;
+
+long record_position(std::FILE* file) { return std::ftell(file); }
+
+}  // namespace
+
+ProblemRunner::ProblemRunner(ProblemStore& problems, lang::Interpreter& interpreter,
+                             std::function<void(int)> show_problems_to_go)
+    : problems_(problems), interpreter_(interpreter), show_problems_to_go_(std::move(show_problems_to_go)) {
+    interpreter_.builtins.set(kEjectCode, [this](lang::Interpreter&, lang::Node&) { eject_problem(); });
+}
+
+ProblemRunner::~ProblemRunner() {
+    interpreter_.builtins.set(kEjectCode, {});
+}
+
+void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& state) {
+    if (!problems_.open_problem_file(problem_path)) {
+        throw FatalError(format_text("The problem file: %s, could not be found.", problem_path.c_str()));
+    }
+    const auto fail = [this](const std::string& message) {
+        problems_.close_problem_file();
+        throw FatalError(message);
+    };
+    if (!open_file(state.path(), "rb")) {
+        fail(format_text("The test file: %s, could not be found.", state.path().c_str()));
+    }
+    state.read_header();
+    Build& build = build_.emplace();
+    build.file = open_file(state.path(), "wb");
+    if (!build.file) {
+        build_.reset();
+        fail(format_text("The test file: %s, could not be reopened.", state.path().c_str()));
+    }
+    build.header = &state.header();
+    interpreter_.random.seed(static_cast<std::uint32_t>(interpreter_.clock() & 0xFFFF));
+
+    // A specification that fills its field runs on into the next one; read it to its end.
+    const std::string specification =
+        state.header().text(header_field::kSpecification, kHeaderSize - header_field::kSpecification);
+    if (specification.size() > kMaxSpecificationLength) fail("Test specification is too long.");
+    const std::vector<int> numbers = expand_specification(specification, interpreter_.random);
+    state.header().set_count(static_cast<std::int16_t>(numbers.size()));
+
+    context_ = GradingContext::building;
+    problems_built_ = 0;
+    // The header's slot is rewritten at the end; the records start at the second slot.
+    const std::vector<std::uint8_t> first_slot(kRecordSize, 0);
+    std::fwrite(first_slot.data(), 1, first_slot.size(), build.file.get());
+    try {
+        for (int number : numbers) {
+            if (show_problems_to_go_) show_problems_to_go_(static_cast<int>(numbers.size()));
+            problems_.read_problem(number);
+            instantiate_problem(interpreter_, *problems_.current_text(), build.block);
+            lang::free_algorithm(interpreter_);
+            problems_.release_current_text();
+            write_built_record(build, 0);
+        }
+    } catch (...) {
+        // The partly written file stays behind, as it is; the handles close here.
+        build_.reset();
+        problems_.close_problem_file();
+        throw;
+    }
+    state.header().set_count(static_cast<std::int16_t>(record_position(build.file.get()) / kRecordSize - 1));
+    state.header().set_result(-1);
+    std::fseek(build.file.get(), 0, SEEK_SET);
+    std::fwrite(state.header().bytes.data(), 1, kHeaderSize, build.file.get());
+    build_.reset();
+    problems_.close_problem_file();
+}
+
+void ProblemRunner::write_built_record(Build& build, std::int8_t score) {
+    const int k = static_cast<int>(record_position(build.file.get()) / kRecordSize);
+    // The header holds progress for 35 problems only; a longer tutorial is refused rather than
+    // written past the header's arrays.
+    if (k > kMaxProblems) throw FatalError("The tutorial has more than 35 problems.");
+    build.header->set_part(k, build.block.bytes[layout::kPart]);
+    build.header->set_score(k, score);
+    build.header->set_tries(k, 0);
+    build.header->set_key(k, build.block.key());
+    ProblemRecord record{};
+    pack_problem(build.block, record);
+    if (std::fwrite(record.data(), 1, record.size(), build.file.get()) == 0) {
+        throw FatalError("Problem writing test file.");
+    }
+    std::fflush(build.file.get());
+    ++problems_built_;
+}
+
+void ProblemRunner::eject_problem() {
+    if (context_ == GradingContext::grading || !build_) {
+        throw FatalError("EJECT is not possible in a grading routine.");
+    }
+    write_built_record(*build_, kNeverGraded);
+}
+
+int ProblemRunner::read_grading_routine(int number, const std::string& problem_path) {
+    const std::optional<IndexRecord> found = problems_.index().find(number);
+    if (!found) {
+        throw FatalError(format_text("Grading routine %d could not be found in the index.", number));
+    }
+    problems_.current_text().reset();
+    mathtext::WorkBuffer bytes = mathtext::allocate_zeroed(std::size_t{found->grading_length} + 1);
+    FileHandle file = open_file(problem_path, "rb");
+    if (!file) {
+        throw FatalError(format_text("The file: %s, is not in this directory or is unreadable.",
+                                     problem_path.c_str()));
+    }
+    std::fseek(file.get(), static_cast<long>(found->grading_offset), SEEK_SET);
+    const std::size_t got = std::fread(bytes.data(), 1, found->grading_length, file.get());
+    if (std::ferror(file.get()) || got != found->grading_length) {
+        throw FatalError(format_text("There was an error reading grading routine %d from %s", number,
+                                     problem_path.c_str()));
+    }
+    AlgorithmText text(bytes.begin(), bytes.end());
+    text[found->grading_length] = kEndOfText;
+    problems_.current_text() = std::move(text);
+    return 0;
+}
+
+void ProblemRunner::run_grading_routine(lang::VariableStore& block, const std::string& problem_path) {
+    context_ = GradingContext::grading;
+    read_grading_routine(block.key(), problem_path);
+    const std::string whole_response(block.text(layout::kResponse));
+    const std::size_t line = whole_response.find(static_cast<char>(kAnswerLine));
+    if (line != std::string::npos) block.set_text(layout::kResponse, whole_response.substr(line + 1));
+    lang::bind_variable_store(interpreter_, block);
+    lang::init_character_classes(interpreter_);
+    lang::compile_algorithm(interpreter_, *problems_.current_text());
+    problems_.release_current_text();
+    lang::run_program(interpreter_);
+    lang::free_algorithm(interpreter_);
+    if (line != std::string::npos) block.set_text(layout::kResponse, whole_response);
+}
+
+}  // namespace qx::store
