@@ -14,5 +14,7 @@ int run_index(const Arguments& args);
 int run_compile(const Arguments& args);
 int run_run(const Arguments& args);
 int run_render(const Arguments& args);
+int run_prepare(const Arguments& args);
+int run_show(const Arguments& args);
 
 }  // namespace qx::tool
