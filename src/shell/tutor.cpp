@@ -25,7 +25,12 @@ Tutor::Tutor(graphics::Platform& platform, EnvironmentReader environment)
       interpreter_([&platform] { return platform.clock_seconds(); }),
       screen_(platform, text_context_, flags_, [this](int code) { leave_program(code); }),
       session_(SessionServices{platform, screen_, flags_, paths_, store_, interpreter_.random,
-                               [this](int code) { leave_program(code); }}) {}
+                               [this](int code) { leave_program(code); }}),
+      runner_(store_, interpreter_, [this](int total) { session_.show_problems_to_go(total); }) {
+    session_.set_course_hooks(CourseHooks{
+        [this](store::StateFile& state) { runner_.build_tutorial(paths_.problem_file, state); },
+        [this](lang::VariableStore& block) { runner_.run_grading_routine(block, paths_.problem_file); }});
+}
 
 int Tutor::run(const std::vector<std::string>& words) {
     try {

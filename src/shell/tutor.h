@@ -12,6 +12,7 @@
 #include "shell/modes.h"
 #include "shell/screen.h"
 #include "shell/session.h"
+#include "store/problem_runner.h"
 #include "store/problem_store.h"
 
 namespace qx::shell {
@@ -66,6 +67,8 @@ private:
     mathtext::MathTextContext text_context_;
     Screen screen_;
     Session session_;
+    // Builds prepared tutorials and runs grading routines for the session.
+    store::ProblemRunner runner_;
 };
 
 // The program's entry: sets up the machine layer from the environment and runs the tutor.

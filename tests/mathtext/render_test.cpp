@@ -70,6 +70,33 @@ TEST_F(RenderTest, LinesSpanTheirCellsAsDrawn) {
     }
 }
 
+// Graph labels: cells of 6 by 4 pixels from the label origin, in the small font, which is
+// left selected for no longer than the one glyph.
+TEST_F(RenderTest, SmallModePlacesCellsFromTheLabelOrigin) {
+    open(kWide);
+    mathtext::Renderer& renderer = fixture_.renderer();
+    renderer.draw_cell(1, 10, 'H', 0);
+    const auto normal_h = count_colour(fixture_.snapshot(), cell_box(1, 10), kBlack);
+    fixture_.screen().windows().clear_window(*window_);
+
+    fixture_.screen().text_context().mode = mathtext::DrawMode::small;
+    renderer.set_label_origin(100, 50);
+    renderer.draw_cell(5, 3, 'H', 3);
+    renderer.draw_fraction_bar(5, 3, 3, 0);
+    fixture_.screen().text_context().mode = mathtext::DrawMode::normal;
+    auto screen = fixture_.snapshot();
+    const int x = window_->x1 + 6 * 3 + 100 + 1, y = window_->y1 + 4 * 5 + 50 - 10;
+    const Area small_box{x, y, x + 5, y + 8};
+    EXPECT_GT(count_colour(screen, small_box, 2), 0);
+    const int bar_y = window_->y1 + 4 * 5 + 50 - 6;
+    EXPECT_EQ(count_colour(screen, {x - 2, bar_y, x + 26, bar_y}, kBlack), 29);
+    EXPECT_EQ(count_other(screen, {window_->x1, window_->y1, window_->x2 - 1, window_->y2 - 1}, kWhite),
+              count_colour(screen, small_box, 2) + 29);
+
+    renderer.draw_cell(1, 10, 'H', 0);
+    EXPECT_EQ(count_colour(fixture_.snapshot(), cell_box(1, 10), kBlack), normal_h);
+}
+
 TEST_F(RenderTest, CodeTwoErasesOneCellToWhite) {
     open(kWide);
     fixture_.vga().set_color(kBlack);

@@ -6,6 +6,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 fail() { echo "FAIL: $*"; exit 1; }
+export TZ=UTC
 cp "$source/tests/store/fixtures/builder.txt" .
 "$build/qxtool" index builder.txt
 QX_CLOCK=1766400000 "$build/qxtool" prepare builder.txt '1 (2) 3' --name 'Two parts\x21'
