@@ -11,6 +11,7 @@ namespace {
 namespace layout = lang::store_layout;
 constexpr const char* kFirstStatus = "Put work above the line, put answer below the line.";
 constexpr const char* kTriedStatus = "Status: %d attempt(s), score %4.2f";
+constexpr int kLineRows = 2;  // rows of one line of plain text
 constexpr std::size_t kProblemTexts[] = {layout::kText1, layout::kText2, layout::kText3,
                                          layout::kText4, layout::kText5, layout::kText6};
 
@@ -36,6 +37,9 @@ void Session::show_free_response() {
         fresh += block_.text(layout::kPrompt);
         block_.set_text(layout::kResponse, fresh);
     }
+    // The editor clears the window from its first row down, so an answer that would share the
+    // text's last line starts on the line below it, and the text stays in view.
+    if (column > 1) row += kLineRows;
     editor_.edit_response();
     editor_.start_editor(row, 1);
     loop_state_ = graded_twice_in_test() ? loop_state::kGradedTwice : loop_state::kEditing;
