@@ -89,9 +89,9 @@ TEST_F(RenderTest, SmallModePlacesCellsFromTheLabelOrigin) {
     const Area small_box{x, y, x + 5, y + 8};
     EXPECT_GT(count_colour(screen, small_box, 2), 0);
     const int bar_y = window_->y1 + 4 * 5 + 50 - 6;
-    EXPECT_EQ(count_colour(screen, {x - 2, bar_y, x + 26, bar_y}, kBlack), 29);
+    EXPECT_EQ(count_colour(screen, {x - 2, bar_y, x + 8, bar_y}, kBlack), 11);
     EXPECT_EQ(count_other(screen, {window_->x1, window_->y1, window_->x2 - 1, window_->y2 - 1}, kWhite),
-              count_colour(screen, small_box, 2) + 29);
+              count_colour(screen, small_box, 2) + 11);
 
     renderer.draw_cell(1, 10, 'H', 0);
     EXPECT_EQ(count_colour(fixture_.snapshot(), cell_box(1, 10), kBlack), normal_h);
