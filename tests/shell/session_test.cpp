@@ -247,5 +247,64 @@ TEST(Report, TenCorrectProblemsAndAnEmptyTutorial) {
     EXPECT_EQ(report_figures(store::StateHeader{}).overall_result, 0);
 }
 
+// A course head with a title block and `count` tutorials named "Tutorial 1" and so on.
+std::string course_head(int count) {
+    std::string text = "*\nThe title\n*\n";
+    for (int i = 1; i <= count; ++i) text += "Tutorial " + std::to_string(i) + "\n" + std::to_string(i) + "\n";
+    return text + " end\n#problem 1\n";
+}
+
+TEST(TutorialList, PreviousTutorialFirstAndTheListsEnd) {
+    SessionFixture f;
+    f.folder().write("course.txt", course_head(2));
+    f.session().read_tutorial_list();
+    ASSERT_EQ(f.session().tutorial_list().size(), 2u);
+    EXPECT_EQ(f.session().tutorial_list()[1].name, "Tutorial 2");
+    EXPECT_EQ(f.session().tutorial_list()[1].specification, "2");
+
+    f.folder().write("tutorial.fil", "");
+    f.keys({-59});  // F1 reads the list again
+    const std::vector<TutorialEntry>& list = f.session().tutorial_list();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_TRUE(list[0].previous);
+    EXPECT_EQ(list[0].name, "Previous Tutorial");
+    EXPECT_EQ(list[2].name, "Tutorial 2");
+    EXPECT_EQ(f.session().selected_entry(), 0);
+}
+
+TEST(TutorialList, HoldsAtMost98EntriesAndCutsLongLines) {
+    SessionFixture f;
+    f.folder().write("tutorial.fil", "");
+    f.folder().write("course.txt", std::string(100, 'n') + "\r\n" + std::string(200, '1') + "\n" + course_head(120).substr(14));
+    f.session().read_tutorial_list();
+    const std::vector<TutorialEntry>& list = f.session().tutorial_list();
+    ASSERT_EQ(list.size(), 98u);
+    EXPECT_EQ(list[1].name, std::string(79, 'n'));
+    EXPECT_EQ(list[1].specification, std::string(179, '1'));
+    EXPECT_EQ(list[2].name, "Tutorial 1");
+}
+
+TEST(TutorialMenu, MovesAndScrolls) {
+    SessionFixture f;
+    f.folder().write("course.txt", course_head(30));
+    f.session().read_tutorial_list();
+    Session& s = f.session();
+    for (int i = 0; i < 22; ++i) f.keys({-80});
+    EXPECT_EQ(s.selected_entry(), 22);
+    EXPECT_EQ(s.first_visible_entry(), 0);
+    f.keys({-80});  // the 23rd Down scrolls by one
+    EXPECT_EQ(s.selected_entry(), 23);
+    EXPECT_EQ(s.first_visible_entry(), 1);
+    f.keys({-81});  // PgDn stops at the last entry
+    EXPECT_EQ(s.selected_entry(), 29);
+    EXPECT_EQ(s.first_visible_entry(), 7);
+    f.keys({-73, -73, -73});  // PgUp: 22, 15, 8; the list scrolls back to the selection
+    EXPECT_EQ(s.selected_entry(), 8);
+    EXPECT_EQ(s.first_visible_entry(), 7);
+    f.keys({-73, -72});
+    EXPECT_EQ(s.selected_entry(), 0);
+    EXPECT_EQ(s.first_visible_entry(), 0);
+}
+
 }  // namespace
 }  // namespace qx::shell
