@@ -26,15 +26,17 @@ set -e
 grep -qx 'box The index file: zedevur.inx, could not be found.' events.log || fail "no box event: $(cat events.log)"
 [ "$(tail -n 1 events.log)" = "exit 1" ] || fail "last event is not exit 1"
 
-# The bundled course: graphics start, a shot is taken, F10 ends the run in order.
+# The bundled course: graphics start, the title screen waits for a key, F10 on the menu ends
+# the run in order.
 cp "$source/courses/zedevur.txt" .
 "$build/qxtool" index zedevur.txt
 mkdir shots
-printf 'shot started\nF10\n' > keys.txt
+printf 'shot started\nEnter\nshot menu\nF10\nshot after\n' > keys.txt
 QX_KEYS=keys.txt QX_SHOTS=shots QX_EVENTS=run.log "$build/qxtut" || fail "tutorial run failed"
-[ -s shots/started.png ] || fail "no screenshot"
+[ -s shots/started.png ] && [ -s shots/menu.png ] || fail "no screenshot"
 [ -s shots/exit.png ] || fail "no exit screenshot"
 grep -qx 'shot started' run.log || fail "shot not logged"
+! grep -qx "shot after" run.log || fail "F10 on the menu did not end the run"
 [ "$(tail -n 1 run.log)" = "exit 0" ] || fail "tutorial run did not end with exit 0"
 
 # The end of the key script ends a headless run in order.
