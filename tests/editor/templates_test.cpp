@@ -1,0 +1,68 @@
+// Each template key on an empty answer, filled in by typing: the edited bytes, the cursor on
+// the template's first slot, and the drawing after every key.
+#include <gtest/gtest.h>
+
+#include "editor_harness.h"
+
+namespace qx::editor::testing {
+namespace {
+
+using namespace mathtext;
+
+std::string matrix_of(const std::string& codes, char open, char close) {
+    return std::string(1, open) + code(MT_MATRIX_OPEN) + codes + code(MT_MATRIX_CLOSE) +
+           std::string(1, close);
+}
+
+struct TemplateCase {
+    const char* name;
+    const char* key;       // typed after moving below the answer line to the end of "y="
+    const char* filling;   // the keys that fill the template
+    int first_slot;        // the cursor's index after the template key, counted from its start
+    std::string expected;  // the answer after the prompt
+};
+
+class TemplateTest : public ::testing::TestWithParam<TemplateCase> {};
+
+TEST_P(TemplateTest, InsertedOnAnEmptyAnswerAndFilled) {
+    const TemplateCase& t = GetParam();
+    EditorHarness h("y=");
+    h.run("Down End");
+    ASSERT_EQ(h.editor().cursor(), 3);
+    h.run(t.key);
+    EXPECT_EQ(h.editor().cursor(), 3 + t.first_slot);
+    // The cursor is on the first slot (the limit's variable is filled in already).
+    EXPECT_EQ(code_at(h.text(), h.editor().cursor()),
+              t.expected[0] == char(MT_LIMIT_OPEN) ? Code('x') : MT_PLACEHOLDER);
+    h.run(t.filling);
+    EXPECT_EQ(h.text(), kAnswerLine + std::string("y=") + t.expected);
+    EXPECT_EQ(h.alerts(), 0);
+    EXPECT_TRUE(h.editor().modified());
+}
+
+const TemplateCase kTemplates[] = {
+    {"fraction", "F3", "\"1\" Down \"x+1\"", 2, frac("1", "x+1")},
+    {"fraction_ctrl_f", "ctrl+f", "\"a\" Down \"b\"", 2, frac("a", "b")},
+    {"radical", "F4", "\"2\"", 2, root("2")},
+    {"radical_at_sign", "\"@\"", "\"3\"", 2, root("3")},
+    {"exponent", "\"x\" ctrl+up", "\"2\"", 2, "x" + sup("2")},
+    {"exponent_ctrl_e", "\"x\" ctrl+e", "\"n\"", 2, "x" + sup("n")},
+    {"matrix", "F5", "\"1\" Down \"2\"", 2, matrix_of("1\x0D" "2", '(', ')')},
+    {"system", "shift+F2", "\"x=1\" Down \"y=2\"", 2,
+     code(MT_BRACE_OPEN) + code(MT_MATRIX_OPEN) + "x=1\x0D" "y=2" + code(MT_MATRIX_CLOSE) +
+         code(MT_BRACE_CLOSE)},
+    {"indefinite_integral", "F6", "\"x\"", 2, code(MT_INTEGRAL) + code(MT_MATRIX_OPEN) + "xdx" +
+                                               code(MT_MATRIX_CLOSE)},
+    {"tab_integral", "Tab", "\"2x\"", 2, code(MT_INTEGRAL) + code(MT_MATRIX_OPEN) + "2xdx" +
+                                          code(MT_MATRIX_CLOSE)},
+    {"definite_integral", "F7", "\"x\" Up \"1\" Down Down \"0\"", 4,
+     code(MT_INTEGRAL) + code(MT_MATRIX_OPEN) + "1\x0Dxdx\x0D" "0" + code(MT_MATRIX_CLOSE)},
+    {"limit", "F8", "Del \"t\" End \"1\"", 1,
+     code(MT_LIMIT_OPEN) + "t" + code(MT_ARROW_RIGHT) + "0" + code(MT_LIMIT_CLOSE) + "1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Templates, TemplateTest, ::testing::ValuesIn(kTemplates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qx::editor::testing
