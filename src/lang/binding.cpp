@@ -12,6 +12,7 @@ void reset_work_areas(Interpreter& in) {
     in.pools.integer_count = 0;
     in.pools.real_count = 0;
     in.work = CompilerWork{};
+    in.run.reset();
     in.scanner.case_seen = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "lang/error_report.h"
@@ -122,7 +123,13 @@ CallArguments arguments_of(Node& call) {
 
 void run_program(Interpreter& in) {
     if (in.program == nullptr) throw std::logic_error("run_program: no algorithm is compiled");
-    run_node(in, *in.program);
+    // String results and the work areas of "::=" come from the heap; running out of it ends
+    // the program with its own message.
+    try {
+        run_node(in, *in.program);
+    } catch (const std::bad_alloc&) {
+        report_alone("Out of memory.");
+    }
 }
 
 }  // namespace qx::lang

@@ -62,7 +62,7 @@ namespace qx::lang::testing {
 struct ValueCase {
     char kind;  // 'i' integer, 'r' real (printed with six decimals), 'b' boolean, 's' text, '.' statements
     std::string expression;
-    std::string expected;
+    std::string expected = {};
 };
 
 inline std::string evaluate(const ValueCase& c) {
