@@ -77,12 +77,17 @@ void Tutor::run_test_sequence() {
     paths_ = build_paths(flags_, environment_);
     store_.index().load_index(paths_.index);
     start_graphics();
+    // The login comes first; then the header is read and counted, the timer started from it,
+    // and session_.begin_tutorial() and session_.problem_loop() run the test once.
     leave_program(0);
 }
 
 void Tutor::run_demo_sequence() {
     start_graphics();
     paths_ = build_paths(flags_, environment_);
+    // The demo's problems are generated into a fresh state file; its grading routine takes
+    // the place of the course's through the session's course hooks, and the session's
+    // begin_tutorial() and problem_loop() then run once (F10 ends the program at once).
     leave_program(0);
 }
 
