@@ -1,0 +1,116 @@
+// Moving the cursor into and out of the structures: each script builds a nested answer, then
+// every move is checked against the index the cursor must reach, with the drawing and the
+// cursor's cell checked after every key by the harness.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "editor_harness.h"
+
+namespace qx::editor::testing {
+namespace {
+
+using namespace mathtext;
+
+struct MoveCase {
+    const char* name;
+    const char* build;
+    std::string text;       // what the build keys give
+    const char* moves;      // space-separated key names
+    std::vector<int> stops; // the cursor's index after each move
+};
+
+class CursorTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(CursorTest, ReachesTheIndexOfEachMove) {
+    const MoveCase& m = GetParam();
+    EditorHarness h("", "", true);
+    h.run(m.build);
+    ASSERT_EQ(h.text(), m.text);
+    const auto items = platform::parse_key_script(m.moves);
+    ASSERT_EQ(items.size(), m.stops.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        h.run(std::string("key:") + std::to_string(items[i].key));
+        EXPECT_EQ(h.editor().cursor(), m.stops[i]) << "move " << i + 1;
+    }
+    EXPECT_EQ(h.text(), m.text);
+    EXPECT_EQ(h.alerts(), 0);
+}
+
+const std::string kMatrixOpen = code(MT_MATRIX_OPEN), kMatrixClose = code(MT_MATRIX_CLOSE);
+
+const MoveCase kMoves[] = {
+    // x ^ sqrt(1/2): out to the right one level per key, then back in to the left.
+    {"fraction_in_radical_in_exponent", "\"x\" ctrl+up F4 F3 \"1\" Down \"2\"",
+     "x" + sup(root(frac("1", "2"))),
+     "Right Right Right Left Left Left Left Left Left Left",
+     {12, 13, 14, 13, 12, 7, 6, 4, 2, 0}},
+    // The integral of 1/x dx from 0 to 1, built by moving through the fraction between the
+    // limits. From the lower limit Up goes to the denominator; Down stops at the last row;
+    // Left from a row's start leaves the integral; Right from before it enters the integrand,
+    // then the fraction, and from the numerator's end leaves the fraction.
+    {"fraction_in_definite_integral",
+     "F7 F3 \"1\" Down \"x\" Up Up \"1\" Down Down Down \"0\"",
+     code(MT_INTEGRAL) + kMatrixOpen + "1\x0D" + frac("1", "x") + "dx\x0D" "0" + kMatrixClose,
+     "Up Down Down Down Left Left Left Right Right Right Right Right",
+     {10, 16, 16, 16, 15, 0, 0, 4, 6, 7, 12, 13}},
+    // A 3 by 3 matrix: Up and Down keep the column, Right from a row's end leaves the matrix,
+    // Left from after it goes back to the end of the first row.
+    {"three_by_three_matrix", "F5 \"1 2 3\" Down \"4 5 6\" Enter \"7 8 9\"",
+     "(" + kMatrixOpen + "1 2 3\x0D" "4 5 6\x0D" "7 8 9" + kMatrixClose + ")",
+     "Up Up Left Down Down Right Right Left Left Down Home End",
+     {13, 7, 6, 12, 18, 19, 21, 7, 6, 12, 0, 21}},
+    // Up and Down at the matrix's edges, with nothing around it, keep the cursor in place.
+    {"matrix_edges", "F5 \"1\" Down \"2\"", "(" + kMatrixOpen + "1\x0D" "2" + kMatrixClose + ")",
+     "Down Up Up Home Right Right",
+     {5, 3, 3, 0, 2, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, CursorTest, ::testing::ValuesIn(kMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CursorLines, UpDownEndBetweenLinesAndAcrossTheAnswerLine) {
+    EditorHarness h("y=", "", false);
+    h.run("Down End \"4\" Up");
+    EXPECT_EQ(h.editor().cursor(), 0);
+    h.run("\"x+1\" Enter \"x\" Up");
+    EXPECT_EQ(h.text(), "x+1\x0Dx" + std::string(1, kAnswerLine) + "y=4");
+    EXPECT_EQ(h.editor().cursor(), 1);
+    h.run("End Down Down");
+    EXPECT_EQ(h.editor().cursor(), 7);
+    h.run("End");
+    EXPECT_EQ(h.editor().cursor(), 9);
+}
+
+// Structures nested deeper than five: Down and Up still work on the innermost fraction.
+TEST(CursorDeep, SevenNestedFractions) {
+    EditorHarness h("", "", true);
+    h.run("F3 F3 F3 F3 F3 F3 F3 \"1\" Down \"2\"");
+    const int in_denominator = h.editor().cursor();
+    EXPECT_EQ(code_at(h.text(), in_denominator), MT_BOX_CLOSE);
+    EXPECT_EQ(code_at(h.text(), in_denominator - 1), '2');
+    EXPECT_EQ(code_at(h.text(), in_denominator - 5), '1');
+    h.run("Up");
+    EXPECT_EQ(h.editor().cursor(), in_denominator - 4);
+    EXPECT_EQ(h.alerts(), 0);
+}
+
+// A protected prompt: the cursor passes over it and never rests inside it, and typing goes
+// before or after it.
+TEST(CursorProtected, ThePromptIsSkippedBothWays) {
+    const std::string prompt = code(MT_PROTECT_OPEN) + "y=" + code(MT_PROTECT_CLOSE);
+    EditorHarness h(prompt);
+    EXPECT_EQ(h.editor().cursor(), 0);
+    h.run("Down");
+    EXPECT_EQ(h.editor().cursor(), 5);
+    h.run("\"3\" Left Left");
+    EXPECT_EQ(h.editor().cursor(), 0);
+    h.run("Right");
+    EXPECT_EQ(h.editor().cursor(), 5);
+    h.run("Backspace");
+    EXPECT_EQ(h.text(), kAnswerLine + prompt + "3");
+    EXPECT_EQ(h.editor().cursor(), 0);
+}
+
+}  // namespace
+}  // namespace qx::editor::testing
