@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "lang/program_tree.h"
 #include "platform/little_endian.h"
 #include "platform/platform.h"
 
@@ -44,9 +45,9 @@ std::string list_variables(const VariableStore& store) {
     std::string lines;
     for (const StoreVariable& variable : kStoreVariables) {
         std::string value;
-        if (variable.type == 3) {
+        if (variable.type == kTypeString) {
             value = platform::escape_text(store.text(variable.offset));
-        } else if (variable.type == 4) {
+        } else if (variable.type == kTypeChar) {
             const char code = static_cast<char>(store.bytes[variable.offset]);
             if (code != 0) value = platform::escape_text(std::string_view(&code, 1));
         } else if (store.key() != 0) {
