@@ -63,11 +63,12 @@ Glyph single_integral() {
     return glyph;
 }
 
-// The rising stroke ends in the top right corner on rows 0 and 1: the overline, drawn on row 1
-// from the next cell on, continues it, and a tall radical's stem above joins it there.
+// The rising stroke ends in the top right corner on row 1: the overline, drawn on row 1 from
+// the next cell on, continues it, and a tall radical's stem above joins it there. Nothing is
+// drawn on row 0, above the overline.
 Glyph radical_sign() {
     return glyph_from_art({
-        ".......#",  //  0
+        "........",  //  0
         ".......#",  //  1
         "......#.",  //  2
         "......#.",  //  3
@@ -88,7 +89,8 @@ Glyph radical_sign() {
     });
 }
 
-Glyph radical_stem() { return vertical_stroke(kRadicalColumn, 0, kCellHeight - 1); }
+// Starts on row 1, where the overline of the topmost stem's row is drawn.
+Glyph radical_stem() { return vertical_stroke(kRadicalColumn, 1, kCellHeight - 1); }
 
 // As tall as the digits, so a template's empty slots line up with the text typed around them.
 Glyph placeholder_box() {

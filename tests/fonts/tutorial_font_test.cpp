@@ -181,13 +181,17 @@ TEST_F(TutorialFontTest, StackedPiecesJoinWithoutGaps) {
 }
 
 // A tall radical is its stem on the rows above and the sign on the bottom row; the stem must
-// meet the sign's rising stroke, which ends in the top right corner where the overline starts.
-TEST_F(TutorialFontTest, RadicalStemMeetsTheSign) {
+// meet the sign's rising stroke, which ends in the top right corner on the overline's row (1),
+// and neither may poke out above the overline.
+TEST_F(TutorialFontTest, RadicalStemMeetsTheSignBelowTheOverline) {
     const BitmapFont& f = n2();
-    const int column = full_column(f, 0xA0);
-    EXPECT_EQ(column, f.width - 1);
-    EXPECT_TRUE(f.pixel(0x40, f.width - 1, 0));
-    EXPECT_TRUE(f.pixel(0x40, f.width - 1, 1));  // the overline's row
+    const int right = f.width - 1;
+    for (int y = 1; y < f.height; ++y) EXPECT_TRUE(f.pixel(0xA0, right, y)) << y;
+    EXPECT_TRUE(f.pixel(0x40, right, 1));
+    for (int x = 0; x < f.width; ++x) {
+        EXPECT_FALSE(f.pixel(0xA0, x, 0));
+        EXPECT_FALSE(f.pixel(0x40, x, 0));
+    }
 }
 
 }  // namespace
