@@ -31,7 +31,10 @@ void compile_algorithm(Interpreter& interpreter, std::span<char> text);
 void compile_algorithm(Interpreter& interpreter, std::string& text);
 void compile_algorithm(Interpreter& interpreter, std::vector<char>& text);
 
-// Runs the compiled program once (the executor).
+// Runs the compiled program once (the executor). Built-ins whose routines live in other
+// subsystems run through the handlers registered in `interpreter.builtins` (see
+// builtin_table.h and executor.h); "::=" passes its text through
+// `interpreter.preprocess_markup` when one is set. Run-time errors are FatalError.
 void run_program(Interpreter& interpreter);
 
 // Releases everything the compiled algorithm allocated.
