@@ -88,7 +88,7 @@ void Session::draw_menu() {
 void Session::draw_menu_entry(int entry, bool highlighted) {
     if (!menu_window_ || entry < 0 || entry >= static_cast<int>(list_.size())) return;
     int line = entry_line(entry, first_visible_);
-    screen_.renderer().clear_rows(line - 1, line);
+    screen_.renderer().clear_rows(line, line + 1);
     std::string name = list_[static_cast<std::size_t>(entry)].name;
     if (highlighted) {
         const std::string blue(1, static_cast<char>(mathtext::MT_BLUE));

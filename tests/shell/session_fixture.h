@@ -119,6 +119,7 @@ public:
 
     Session& session() { return *session_; }
     Screen& screen() { return *screen_; }
+    platform::ScreenImage snapshot() const { return platform_->vga().snapshot(); }
     RandomGenerator& random() { return random_; }
     std::string response() const { return std::string(session_->block().text(layout::kResponse)); }
     std::string events() const { return platform::testing::ScratchFolder::read(folder_.file("events.log")); }

@@ -306,5 +306,31 @@ TEST(TutorialMenu, MovesAndScrolls) {
     EXPECT_EQ(s.first_visible_entry(), 0);
 }
 
+// Moving the highlight must leave the entry above whole: its glyphs keep their shape, only
+// their colour changes from the highlight's to the text colour.
+TEST(TutorialMenu, MovingTheHighlightLeavesTheEntryAboveWhole) {
+    SessionFixture f;
+    f.folder().write("course.txt", course_head(3));
+    f.folder().write("course.inx", "");
+    try {
+        f.session().show_title_screen();  // opens the menu window, then waits for a key
+    } catch (const SessionClosed&) {
+    }
+    f.session().read_tutorial_list();
+    // The first entry is drawn on line 6 of the menu window (inside from y = 8): rows 6 and 7.
+    const auto shape_of_first_entry = [&f] {
+        const platform::ScreenImage screen = f.snapshot();
+        std::vector<bool> inked;
+        for (int y = 8 + 9 * 5; y < 8 + 9 * 7; ++y) {
+            for (int x = 8; x < 632; ++x) inked.push_back(screen[static_cast<std::size_t>(y * 640 + x)] != 15);
+        }
+        return inked;
+    };
+    const std::vector<bool> highlighted = shape_of_first_entry();
+    f.keys({-80});
+    EXPECT_EQ(f.session().selected_entry(), 1);
+    EXPECT_TRUE(shape_of_first_entry() == highlighted);
+}
+
 }  // namespace
 }  // namespace qx::shell
