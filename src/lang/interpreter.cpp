@@ -1,8 +1,10 @@
-// The interpreter context's construction: the clock it seeds from and the built-ins it
-// computes itself.
+// The interpreter context's construction: the clock it seeds from, the built-ins it computes
+// itself and those of the formula text routines.
 #include "lang/interpreter.h"
 
 #include <ctime>
+
+#include "lang/builtin_formulas.h"
 
 namespace qx::lang {
 
@@ -10,6 +12,7 @@ Interpreter::Interpreter(ClockFunction clock_function) : clock(std::move(clock_f
     if (!clock) clock = [] { return static_cast<int64_t>(std::time(nullptr)); };
     init_character_classes(classes);
     install_interpreter_builtins(builtins);
+    install_formula_routines(builtins);
 }
 
 }  // namespace qx::lang

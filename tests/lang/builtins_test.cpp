@@ -91,13 +91,13 @@ TEST(Builtins, RandomDrawsFromTheGeneratorSeededByTheBinding) {
               text);
 }
 
-TEST(Builtins, RoutinesOfOtherSubsystemsEndTheRunUntilTheyAreRegistered) {
-    EXPECT_EQ(testing::evaluate({'i', "randint(1, 6)"}), "The built-in randint is not available yet.");
-    EXPECT_EQ(testing::evaluate({'i', "round(2.5)"}), "The built-in round is not available yet.");
+TEST(Builtins, ACodeWithoutAHandlerEndsTheRunUntilOneIsRegistered) {
     EXPECT_EQ(testing::evaluate({'.', "eject;"}), "The built-in eject is not available yet.");
 
     auto ran = testing::run(testing::program("i: integer;", "i := gcd(12, 18); text1 := st(i);"));
-    EXPECT_EQ(ran->error, "The built-in gcd is not available yet.");
+    EXPECT_EQ(ran->text1(), "6");
+    ran->interpreter->builtins.set(100, {});
+    EXPECT_EQ(ran->run_again(), "The built-in gcd is not available yet.");
     // Registering a handler wires the built-in in.
     ran->interpreter->builtins.set(100, [](Interpreter&, Node& call) {
         CallArguments arguments = arguments_of(call);
