@@ -16,5 +16,6 @@ int run_run(const Arguments& args);
 int run_render(const Arguments& args);
 int run_prepare(const Arguments& args);
 int run_show(const Arguments& args);
+int run_formula(const Arguments& args);
 
 }  // namespace qx::tool

@@ -21,6 +21,7 @@ constexpr Command kCommands[] = {
     {"render", "render TEXT -o FILE.png [--font PATH]", qx::tool::run_render},
     {"prepare", "prepare COURSE.txt SPEC [--name NAME]", qx::tool::run_prepare},
     {"show", "show [FILE]", qx::tool::run_show},
+    {"formula", "formula TEXT [--bind BINDING]", qx::tool::run_formula},
 };
 
 int usage() {
