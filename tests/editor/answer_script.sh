@@ -2,14 +2,7 @@
 # A free answer typed through the whole tutor: work above the answer line, a fraction below
 # it, Ctrl+End. The grading routine compares the answer exactly, so a score of 100 shows that
 # the editor built the fraction's bytes and that only the part below the line was graded.
-set -euo pipefail
-build=${QX_BUILD:?} source=${QX_SOURCE:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
-export QX_VIDEO=headless
-unset QXTUT QXTEST
+source "$(dirname "$0")/../script_env.bash"
 
 cp "$source/fonts/tutorial.fon" .
 cp "$source/tests/editor/fixtures/fraction_course.txt" zedevur.txt

@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # qxtool render as an author uses it: usage errors, the font it finds, a drawn PNG, and a
 # text whose error ends the command with the message.
-set -euo pipefail
-build=${QX_BUILD:?} source=${QX_SOURCE:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../script_env.bash"
 run() { set +e; out=$("$build/qxtool" render "$@" 2>&1); code=$?; set -e; }
 
 run; [ "$code" = 2 ] || fail "no text: exit $code"

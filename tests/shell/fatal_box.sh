@@ -1,14 +1,7 @@
 #!/usr/bin/env bash
 # The fatal message box in a whole run: drawn over the screen, it sounds the alert, waits for a
 # key (the shot before the key shows it) and ends the run with exit code 1.
-set -euo pipefail
-build=${QX_BUILD:?} source=${QX_SOURCE:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
-export QX_VIDEO=headless
-unset QXTUT QXTEST
+source "$(dirname "$0")/../script_env.bash"
 
 cp "$source/fonts/tutorial.fon" .
 printf 'shot fatal\nEnter\nshot after\n' > keys.txt

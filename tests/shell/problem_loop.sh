@@ -3,14 +3,8 @@
 # answered right from its fixed random start, a selective-choice problem checked too early and
 # then right, a free response graded 5 and then T (50, then 88), the report's overall result,
 # and "Previous Tutorial" resuming the same file untouched.
-set -euo pipefail
-build=${QX_BUILD:?} source=${QX_SOURCE:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
-export QX_VIDEO=headless QX_CLOCK=1700000000
-unset QXTUT QXTEST
+source "$(dirname "$0")/../script_env.bash"
+export QX_CLOCK=1700000000
 
 cp "$source/fonts/tutorial.fon" .
 cp "$source/tests/shell/fixtures/loop_course.txt" .

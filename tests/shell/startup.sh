@@ -1,14 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the tutor as a user meets it: the missing font, the missing index, a headless run
 # that reaches graphics and leaves a screenshot, and the modes that end on their own.
-set -euo pipefail
-build=${QX_BUILD:?} source=${QX_SOURCE:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
-export QX_VIDEO=headless
-unset QXTUT QXTEST
+source "$(dirname "$0")/../script_env.bash"
 
 # No font file: a plain message and exit code 0.
 set +e

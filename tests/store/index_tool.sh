@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # qxtool index on the bundled course: sorted 14-byte records whose offsets and lengths cut out
 # exactly the texts between the marker lines; a bad course writes no index.
-set -euo pipefail
-build=${QX_BUILD:?} source=${QX_SOURCE:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/../script_env.bash"
 cp "$source/courses/zedevur.txt" .
 "$build/qxtool" index zedevur.txt
 python3 - <<'PY'

@@ -1,11 +1,6 @@
 #!/usr/bin/env bash
 # qxtool prepare builds tutorial.fil as the menu would; qxtool show prints what it holds.
-set -euo pipefail
-build=${QX_BUILD:?} source=${QX_SOURCE:?}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../script_env.bash"
 export TZ=UTC
 cp "$source/tests/store/fixtures/builder.txt" .
 "$build/qxtool" index builder.txt
