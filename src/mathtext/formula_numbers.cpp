@@ -19,10 +19,15 @@ constexpr double kRemainderFloor = 3.051851e-05;  // about 1/32767: the expansio
 constexpr int kMostConvergents = 20;
 constexpr int kLargest16 = 32767;
 
+// printf-style formatting into a text of whatever length the value needs (a double written
+// whole may have over 300 digits).
 std::string printed(const char* format, auto... values) {
-    char text[64];
-    int length = std::snprintf(text, sizeof text, format, values...);
-    return length < 0 ? std::string() : std::string(text, static_cast<std::size_t>(length));
+    const int length = std::snprintf(nullptr, 0, format, values...);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format, values...);
+    text.pop_back();
+    return text;
 }
 
 // A value cut to 16 bits the way the language's integer arithmetic wraps.

@@ -2,6 +2,7 @@
 // template, parameter values and the math text it must give.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ std::string make(const std::string& formula, const std::vector<Parameter>& param
     ParameterValues values{};
     for (const Parameter& p : parameters) {
         letters[static_cast<unsigned char>(p.letter)] = true;
-        values[static_cast<std::size_t>(p.letter - 'a')] = static_cast<std::int16_t>(p.value);
+        const char small = p.letter >= 'a' ? p.letter : static_cast<char>(p.letter - 'A' + 'a');
+        values[static_cast<std::size_t>(small - 'a')] = static_cast<std::int16_t>(p.value);
     }
     return make_formula(formula, letters, values);
 }
@@ -70,8 +72,8 @@ TEST(MakeFormula, TypesetsTemplatesWithTheirParameters) {
         {"0.1x", {}, "0.1x"},
         {"x!3", {}, "x ! 3"},
         {"x+[y", {}, "x"},  // an unclosed fraction part ends the template
-        // A capital letter shares its small letter's value.
-        {"Ax", {{'A', 6}, {'a', 6}}, "6x"},
+        // A capital letter shares its small letter's value; which letters are parameters goes by code.
+        {"Ax+a", {{'A', 6}}, "6x + a"},
     };
     for (const MakeCase& c : cases) {
         const std::string got = make(c.formula, c.parameters);
@@ -87,6 +89,23 @@ TEST(MakeFormula, ConvertsThePlainNotationWithItsMarks) {
     EXPECT_EQ(convert_plain_formula("(x+1", none, zero), "(x+1)");
     EXPECT_EQ(convert_plain_formula("[x]/[y", none, zero), "\x1D\xDBx\xDD/");
     EXPECT_EQ(convert_plain_formula("x--y", none, zero), "x+y");
+}
+
+// Templates of random codes from the plain notation, with random parameters: the formatter
+// stays within its texts (the sanitized build checks that) and leaves none of its marks.
+TEST(MakeFormula, RandomTemplatesLeaveNoMarks) {
+    const std::string alphabet = "abxyAB0123456789+-* ()[]{}|^=<!,." "\x40\xFB\xFD\xDE\x1E\x1F\xDB\xDD\x1D";
+    std::mt19937 generator(2024);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length_of(0, 60);
+    std::uniform_int_distribution<int> value_of(-12, 12);
+    for (int round = 0; round < 3000; ++round) {
+        std::string formula;
+        for (int n = length_of(generator); n > 0; --n) formula += alphabet[pick(generator)];
+        std::vector<Parameter> parameters = {{'a', value_of(generator)}, {'b', value_of(generator)}};
+        const std::string made = make(formula, parameters);
+        EXPECT_EQ(made.find_first_of("\x01\x02\x03"), std::string::npos) << platform::escape_text(formula);
+    }
 }
 
 }  // namespace

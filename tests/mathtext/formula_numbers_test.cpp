@@ -58,6 +58,10 @@ TEST(FormulaNumbers, FormatsSignificantDigits) {
              {1e20, 4, "100000000000000000000"},
          })
         EXPECT_EQ(format_significant(x, n), expected) << x;
+    // A value far past the range of a long is written whole, all its 301 digits.
+    const std::string huge = format_significant(-1e300, 4);
+    EXPECT_EQ(huge.size(), 302u);
+    EXPECT_EQ(huge.substr(0, 20), "-1000000000000000052");
 }
 
 TEST(FormulaNumbers, ConvergentsGiveTheBestSmallFraction) {

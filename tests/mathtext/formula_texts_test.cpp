@@ -3,6 +3,7 @@
 // as its evaluator.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,28 @@ TEST(FormulaTexts, PresentsTheFirstNumberToFourDigits) {
              {"no number here", "no number here"},
              {"1/0 is not a number", "1/0 is not a number"}})
         EXPECT_EQ(present_number(text, lang::evaluate_number_text), expected) << text;
+}
+
+// Random texts of number codes, words and structures: the finder's span lies within the text,
+// and a number it reports has a value.
+TEST(FormulaTexts, RandomTextsGiveSpansWithinTheText) {
+    const std::string alphabet = "0123456789 .,+-*/()[]|^~e sin cos arc ln x" "\x40\xFB\xFD\x1E\x1F\xDB\xDD\x1D\n";
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length_of(0, 40);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (int n = length_of(generator); n > 0; --n) text += alphabet[pick(generator)];
+        const int from = length_of(generator) - 5;
+        const FoundNumber found = find_number(text, from, lang::evaluate_number_text);
+        EXPECT_LE(0, found.start);
+        EXPECT_LE(found.start, found.end);
+        EXPECT_LE(found.end, static_cast<int>(text.size()));
+        if (found.end > found.start) {
+            EXPECT_NE(found.value, kNoNumberValue) << text;
+        }
+        present_number(text, lang::evaluate_number_text);
+    }
 }
 
 }  // namespace
