@@ -12,9 +12,10 @@ graphics::Window& Session::select_problem_window() {
     return window;
 }
 
-// " Problem %d" one character per cell from column 0. Test mode's box of minutes left is
-// redrawn by the timer; its redraw with each problem comes with the test login.
+// " Problem %d" one character per cell from column 0; in test mode the box of minutes left is
+// drawn again beside it.
 void Session::draw_problem_number() {
+    if (flags_.test) screen_.show_minutes_left();
     graphics::WindowHolder& box = screen_.problem_number_box();
     if (!box) return;
     screen_.windows().select_window(*box);

@@ -78,6 +78,9 @@ public:
     // they run out the open problem (if any) is saved and "Time has expired." is thrown.
     void tick_timer(const OpenProblem* open_problem);
     int minutes_left() const { return minutes_left_; }
+    // Test mode's box shows the minutes left; the timer redraws it, and so does each problem
+    // shown.
+    void show_minutes_left();
     // Master mode's box shows the algorithm behind the problem on screen.
     void show_algorithm_number(int key);
 

@@ -22,7 +22,7 @@ void Screen::tick_timer(const OpenProblem* open_problem) {
     const std::int64_t elapsed = platform_.clock_seconds() - timer_start_;
     minutes_left_ = static_cast<int>(static_cast<std::int32_t>(minutes_allowed_ - elapsed / 60));
     if (elapsed - redraw_mark_ > kRedrawSeconds) {
-        if (flags_.test) draw_box_text(timer_box_, format_text("Time Left %3d", minutes_left_));
+        if (flags_.test) show_minutes_left();
         redraw_mark_ = elapsed;
     }
     if (!flags_.test || minutes_left_ >= 0) return;
@@ -31,6 +31,10 @@ void Screen::tick_timer(const OpenProblem* open_problem) {
         open_problem->state.write_header(static_cast<std::int16_t>(minutes_left_));
     }
     throw FatalError(kTimeExpiredMessage);
+}
+
+void Screen::show_minutes_left() {
+    draw_box_text(timer_box_, format_text("Time Left %3d", minutes_left_));
 }
 
 void Screen::show_algorithm_number(int key) {

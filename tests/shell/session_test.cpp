@@ -119,6 +119,22 @@ TEST(Grading, TestModeRefusesAThirdCheck) {
     EXPECT_EQ(f.stored_header().minutes(), 30);
 }
 
+// Each problem shown in test mode draws the minutes left in the timer box at once, before the
+// timer's first redraw a minute later.
+TEST(Grading, TestModeShowsTheMinutesLeftWithEachProblem) {
+    ModeFlags flags;
+    flags.test = true;
+    SessionFixture f(flags);
+    f.screen().start_timer(30);
+    f.begin({ProblemSpec{'R', 0, "Q", {}, "", 0, 0}});
+    const platform::ScreenImage screen = f.snapshot();
+    int inked = 0;
+    for (int y = 8; y < 26; ++y) {
+        for (int x = 488; x < 632; ++x) inked += screen[static_cast<std::size_t>(y * 640 + x)] == 0;
+    }
+    EXPECT_GT(inked, 100);  // "Time Left  30" in black on the white box
+}
+
 TEST(Moving, WrapsAtBothEnds) {
     SessionFixture f;
     f.begin({ProblemSpec{}, ProblemSpec{}, ProblemSpec{}});
