@@ -19,7 +19,7 @@ constexpr std::size_t kSpareCells = 10;
 
 }  // namespace
 
-void Screen::show_help_window(const graphics::WindowSpec& spec, std::string_view text, bool paging,
+void Screen::show_help_window(const graphics::WindowSpec& shape, std::string_view text, bool paging,
                               bool status_first) {
     std::vector<mathtext::LayoutCell> cells = mathtext::with_checked_allocation(
         [&] { return std::vector<mathtext::LayoutCell>(text.size() + kSpareCells); });
@@ -27,7 +27,7 @@ void Screen::show_help_window(const graphics::WindowSpec& spec, std::string_view
     graphics::Window* remembered = windows_.current();
     if (status_first) show_status(kHelpExitStatus);
 
-    graphics::WindowHolder window = windows_.open_window(spec, true);
+    graphics::WindowHolder window = windows_.open_window(shape, true);
     windows_.select_window(*window);
     renderer_.set_paging(paging);
     int row = 1, column = 1;

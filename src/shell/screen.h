@@ -97,7 +97,7 @@ public:
 private:
     mathtext::RenderWindow current_render_window() const;
     void draw_box_text(graphics::WindowHolder& box, std::string_view text);
-    void show_help_window(const graphics::WindowSpec& spec, std::string_view text, bool paging,
+    void show_help_window(const graphics::WindowSpec& shape, std::string_view text, bool paging,
                           bool status_first);
     [[noreturn]] void leave(int code);
 

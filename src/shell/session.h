@@ -48,7 +48,7 @@ struct SessionServices {
 };
 
 // Where the course's algorithms are run: building a prepared tutorial's records from the
-// specification in the state file's header, and running the problem's grading routine on the
+// selection in the state file's header, and running the problem's grading routine on the
 // working block (in demo mode the author's own routine).
 struct CourseHooks {
     std::function<void(store::StateFile& state)> build_tutorial;

@@ -49,7 +49,7 @@ std::vector<TutorialEntry> read_tutorial_entries(std::FILE* file, bool with_prev
     // that would stand at index 98, are not kept.
     for (;;) {
         TutorialEntry entry{name, {}, false};
-        read_limited_line(file, kSpecificationLength, entry.specification);
+        read_limited_line(file, kSelectionLength, entry.selection);
         read_limited_line(file, kNameLength, name);
         if (ends_list(entry.name) || entries.size() == static_cast<std::size_t>(kListCapacity)) break;
         entries.push_back(std::move(entry));

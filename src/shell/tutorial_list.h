@@ -1,5 +1,5 @@
 // The head of a problem file as the menu reads it: the title block between two lines that
-// begin with "*", and the tutorial list of name and specification lines after it.
+// begin with "*", and the tutorial list of name and selection lines after it.
 #pragma once
 
 #include <cstdio>
@@ -9,13 +9,13 @@
 namespace qx::shell {
 
 inline constexpr std::size_t kNameLength = 79;           // characters of a name line taken
-inline constexpr std::size_t kSpecificationLength = 179; // characters of a specification line
+inline constexpr std::size_t kSelectionLength = 179; // characters of a selection line
 inline constexpr int kListCapacity = 98;                 // entries listed, "Previous Tutorial" included
 inline constexpr const char* kPreviousTutorial = "Previous Tutorial";
 
 struct TutorialEntry {
     std::string name;
-    std::string specification;
+    std::string selection;
     // The entry that resumes the state file already present.
     bool previous = false;
 };

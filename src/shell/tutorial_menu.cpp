@@ -132,7 +132,7 @@ void Session::prepare_tutorial() {
     draw_text(row, column, "Preparing tutorial", 1, 0);
 
     const store::StateHeader header =
-        store::fresh_tutorial_header(entry.name, entry.specification, platform_.local_date());
+        store::fresh_tutorial_header(entry.name, entry.selection, platform_.local_date());
     {
         FileHandle file = open_file(paths_.state_file, "wb");
         if (!file) throw FatalError(format_text("Cannot open %s.", paths_.state_file.c_str()));

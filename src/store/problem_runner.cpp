@@ -7,7 +7,7 @@
 #include "mathtext/work_buffer.h"
 #include "platform/errors.h"
 #include "store/instantiate.h"
-#include "store/specification.h"
+#include "store/selection.h"
 
 namespace qx::store {
 
@@ -53,11 +53,11 @@ void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& s
     build.header = &state.header();
     interpreter_.random.seed(static_cast<std::uint32_t>(interpreter_.clock() & 0xFFFF));
 
-    // A specification that fills its field runs on into the next one; read it to its end.
-    const std::string specification =
-        state.header().text(header_field::kSpecification, kHeaderSize - header_field::kSpecification);
-    if (specification.size() > kMaxSpecificationLength) fail("Test specification is too long.");
-    const std::vector<int> numbers = expand_specification(specification, interpreter_.random);
+    // A selection that fills its field runs on into the next one; read it to its end.
+    const std::string selection =
+        state.header().text(header_field::kSelection, kHeaderSize - header_field::kSelection);
+    if (selection.size() > kMaxSelectionLength) fail("Test specification is too long.");
+    const std::vector<int> numbers = expand_selection(selection, interpreter_.random);
     state.header().set_count(static_cast<std::int16_t>(numbers.size()));
 
     context_ = GradingContext::building;

@@ -1,4 +1,4 @@
-// Running the course's algorithms: building a tutorial's records from its specification,
+// Running the course's algorithms: building a tutorial's records from its selection,
 // reading and running grading routines, and EJECT, whose meaning depends on which of the two
 // is under way (the grading context).
 #pragma once
@@ -27,7 +27,7 @@ public:
     ProblemRunner(const ProblemRunner&) = delete;
     ProblemRunner& operator=(const ProblemRunner&) = delete;
 
-    // Expands the specification in the state file's header, generates every problem and writes
+    // Expands the selection in the state file's header, generates every problem and writes
     // the records and the finished header. `state` keeps the header's memory copy.
     void build_tutorial(const std::string& problem_path, StateFile& state);
 

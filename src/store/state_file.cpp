@@ -91,7 +91,7 @@ void StateHeader::set_text(std::size_t offset, std::size_t size, std::string_vie
     bytes[offset + length] = 0;
 }
 
-StateHeader fresh_tutorial_header(std::string_view name, std::string_view specification,
+StateHeader fresh_tutorial_header(std::string_view name, std::string_view selection,
                                   std::string_view date) {
     StateHeader header;
     header.set_minutes(100);
@@ -102,7 +102,7 @@ StateHeader fresh_tutorial_header(std::string_view name, std::string_view specif
     header.set_text(kTutorial, 80, name);
     header.set_text(kId, 10, "000000000");
     header.set_text(kDate, 21, date);
-    header.set_text(kSpecification, kHeaderSize - kSpecification, specification);
+    header.set_text(kSelection, kHeaderSize - kSelection, selection);
     return header;
 }
 

@@ -30,7 +30,7 @@ inline constexpr std::size_t kPart = 122;           // + k, 1 byte
 inline constexpr std::size_t kDemoText = 158;       // 6 bytes
 inline constexpr std::size_t kId = 164;             // 10 bytes
 inline constexpr std::size_t kStudent = 174;        // 80 bytes
-inline constexpr std::size_t kSpecification = 254;  // 255 bytes
+inline constexpr std::size_t kSelection = 254;  // 255 bytes
 inline constexpr std::size_t kTutorial = 509;       // 80 bytes
 inline constexpr std::size_t kCalculator = 589;
 inline constexpr std::size_t kGrapher = 590;
@@ -80,8 +80,8 @@ private:
 
 // The header a tutorial chosen from the menu starts with: 100 minutes, the preparation mark 89,
 // calculator, grapher and help allowed, the anonymous ID, today's date, its name and
-// specification.
-StateHeader fresh_tutorial_header(std::string_view name, std::string_view specification,
+// selection.
+StateHeader fresh_tutorial_header(std::string_view name, std::string_view selection,
                                   std::string_view date);
 
 using ProblemRecord = std::array<std::uint8_t, kRecordSize>;

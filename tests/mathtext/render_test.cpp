@@ -23,8 +23,8 @@ constexpr graphics::WindowSpec kShort{16, 16, 216, 106, 15, 0, 1};
 
 class RenderTest : public ::testing::Test {
 protected:
-    void open(const graphics::WindowSpec& spec) {
-        window_ = fixture_.screen().windows().open_window(spec, false);
+    void open(const graphics::WindowSpec& shape) {
+        window_ = fixture_.screen().windows().open_window(shape, false);
         fixture_.screen().windows().select_window(*window_);
         fixture_.screen().text_context().clear_cells();
     }

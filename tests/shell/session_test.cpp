@@ -276,7 +276,7 @@ TEST(TutorialList, PreviousTutorialFirstAndTheListsEnd) {
     f.session().read_tutorial_list();
     ASSERT_EQ(f.session().tutorial_list().size(), 2u);
     EXPECT_EQ(f.session().tutorial_list()[1].name, "Tutorial 2");
-    EXPECT_EQ(f.session().tutorial_list()[1].specification, "2");
+    EXPECT_EQ(f.session().tutorial_list()[1].selection, "2");
 
     f.folder().write("tutorial.fil", "");
     f.keys({-59});  // F1 reads the list again
@@ -296,7 +296,7 @@ TEST(TutorialList, HoldsAtMost98EntriesAndCutsLongLines) {
     const std::vector<TutorialEntry>& list = f.session().tutorial_list();
     ASSERT_EQ(list.size(), 98u);
     EXPECT_EQ(list[1].name, std::string(79, 'n'));
-    EXPECT_EQ(list[1].specification, std::string(179, '1'));
+    EXPECT_EQ(list[1].selection, std::string(179, '1'));
     EXPECT_EQ(list[2].name, "Tutorial 1");
 }
 

@@ -34,11 +34,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    StateFile fresh_state(const std::string& specification) {
+    StateFile fresh_state(const std::string& selection) {
         StateFile state((folder_ / "tutorial.fil").string());
         StateHeader header;
-        header.set_text(header_field::kSpecification, kHeaderSize - header_field::kSpecification,
-                        specification);
+        header.set_text(header_field::kSelection, kHeaderSize - header_field::kSelection,
+                        selection);
         state.create(header);
         return state;
     }
@@ -62,7 +62,7 @@ TEST_F(ProblemRunnerTest, BuildsEveryProblemAndTheEjectedParts) {
     ASSERT_EQ(reread.record_count(), 5);
     EXPECT_EQ(header.count(), 4);
     EXPECT_EQ(header.result(), -1);
-    EXPECT_EQ(header.text(header_field::kSpecification, 255), "1 (2) 3");
+    EXPECT_EQ(header.text(header_field::kSelection, 255), "1 (2) 3");
     const std::vector<std::tuple<int, std::uint8_t, int, const char*>> expected = {
         {1, 0, 0, "one"}, {2, 'A', kNeverGraded, "first part"}, {2, 'B', 0, "second part"}, {3, 0, 0, ""}};
     for (int k = 1; k <= 4; ++k) {
@@ -80,7 +80,7 @@ TEST_F(ProblemRunnerTest, BuildsEveryProblemAndTheEjectedParts) {
     }
 }
 
-TEST_F(ProblemRunnerTest, EmptyAndOverlongSpecifications) {
+TEST_F(ProblemRunnerTest, EmptyAndOverlongSelections) {
     ProblemRunner runner(problems_, interpreter_);
     StateFile empty = fresh_state("");
     runner.build_tutorial(course_path_, empty);

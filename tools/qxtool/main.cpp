@@ -19,7 +19,7 @@ constexpr Command kCommands[] = {
     {"compile", "compile FILE", qx::tool::run_compile},
     {"run", "run FILE [--set NAME=VALUE]...", qx::tool::run_run},
     {"render", "render TEXT -o FILE.png [--font PATH]", qx::tool::run_render},
-    {"prepare", "prepare COURSE.txt SPEC [--name NAME]", qx::tool::run_prepare},
+    {"prepare", "prepare COURSE.txt PROBLEMS [--name NAME]", qx::tool::run_prepare},
     {"show", "show [FILE]", qx::tool::run_show},
     {"formula", "formula TEXT [--bind BINDING]", qx::tool::run_formula},
 };

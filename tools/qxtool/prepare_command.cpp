@@ -1,5 +1,5 @@
-// qxtool prepare COURSE.txt SPEC [--name NAME]: writes "tutorial.fil" in the current folder as
-// choosing a tutorial named NAME with the specification SPEC in the menu does: the fresh header,
+// qxtool prepare COURSE.txt PROBLEMS [--name NAME]: writes "tutorial.fil" in the current folder as
+// choosing a tutorial named NAME with the problem selection PROBLEMS in the menu does: the fresh header,
 // then the builder, reading the course through the index beside it.
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +17,7 @@ namespace qx::tool {
 namespace {
 
 int usage() {
-    std::fputs("usage: qxtool prepare COURSE.txt SPEC [--name NAME]\n", stderr);
+    std::fputs("usage: qxtool prepare COURSE.txt PROBLEMS [--name NAME]\n", stderr);
     return 2;
 }
 
@@ -31,13 +31,13 @@ std::int64_t clock_now(const platform::Settings& settings) {
 int run_prepare(const Arguments& args) {
     if (args.size() != 2 && !(args.size() == 4 && args[2] == "--name")) return usage();
     const std::filesystem::path course = args[0];
-    const std::string specification = platform::unescape_text(args[1]);
+    const std::string selection = platform::unescape_text(args[1]);
     const std::string name = args.size() == 4 ? platform::unescape_text(args[3]) : course.stem().string();
     const platform::Settings settings = platform::Settings::from_environment();
     const std::int64_t now = clock_now(settings);
 
     store::StateFile state("tutorial.fil");
-    state.create(store::fresh_tutorial_header(name, specification, platform::format_local_date(now)));
+    state.create(store::fresh_tutorial_header(name, selection, platform::format_local_date(now)));
 
     auto problems = std::make_unique<store::ProblemStore>();
     std::filesystem::path index = course;

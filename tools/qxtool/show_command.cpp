@@ -37,7 +37,7 @@ void print_header(const store::StateHeader& header) {
     print("id", text_of(header, kId, 10));
     print("student", text_of(header, kStudent, 80));
     print("tutorial", text_of(header, kTutorial, 80));
-    print("spec", text_of(header, kSpecification, 255));
+    print("spec", text_of(header, kSelection, 255));
     print("calculator", flag_of(header, kCalculator));
     print("grapher", flag_of(header, kGrapher));
     print("help", flag_of(header, kHelp));

@@ -30,12 +30,12 @@ void draw_frame(Vga& vga, const Window& w) {
 
 }  // namespace
 
-WindowHolder WindowSystem::open_window(const WindowSpec& spec, bool save) {
+WindowHolder WindowSystem::open_window(const WindowSpec& shape, bool save) {
     vga_.set_viewport(0, 0, kScreenWidth - 1, kScreenHeight - 1);
     WindowHolder window = mathtext::with_checked_allocation([] { return std::make_unique<Window>(); });
     if (save) {
-        const int left = spec.x1 - kFrameWidth, top = spec.y1 - kFrameWidth;
-        const int right = spec.x2 + kFrameWidth - 1, bottom = spec.y2 + kFrameWidth - 1;
+        const int left = shape.x1 - kFrameWidth, top = shape.y1 - kFrameWidth;
+        const int right = shape.x2 + kFrameWidth - 1, bottom = shape.y2 + kFrameWidth - 1;
         try {
             window->saved_image.emplace(vga_.image_size(left, top, right, bottom));
         } catch (const std::bad_alloc&) {
@@ -43,13 +43,13 @@ WindowHolder WindowSystem::open_window(const WindowSpec& spec, bool save) {
         }
         vga_.get_image(left, top, right, bottom, *window->saved_image);
     }
-    window->x1 = spec.x1;
-    window->y1 = spec.y1;
-    window->x2 = spec.x2;
-    window->y2 = spec.y2;
-    window->background = spec.background;
-    window->text_color = spec.text_color;
-    window->frame_color = spec.frame_color;
+    window->x1 = shape.x1;
+    window->y1 = shape.y1;
+    window->x2 = shape.x2;
+    window->y2 = shape.y2;
+    window->background = shape.background;
+    window->text_color = shape.text_color;
+    window->frame_color = shape.frame_color;
     draw_frame(vga_, *window);
     return window;
 }

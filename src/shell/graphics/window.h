@@ -39,7 +39,7 @@ class WindowSystem {
 public:
     explicit WindowSystem(Vga& vga) : vga_(vga) {}
 
-    WindowHolder open_window(const WindowSpec& spec, bool save);
+    WindowHolder open_window(const WindowSpec& shape, bool save);
     void select_window(Window& window);
     void clear_window(Window& window);
     void clear_window_right(Window& window);

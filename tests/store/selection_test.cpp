@@ -1,15 +1,15 @@
-// Expanding specifications: separators, groups drawn at random, unclosed and empty groups.
+// Expanding selections: separators, groups drawn at random, unclosed and empty groups.
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
-#include "store/specification.h"
+#include "store/selection.h"
 
 namespace qx::store {
 namespace {
 
-TEST(Specification, ExpandsNumbersAndGroups) {
+TEST(Selection, ExpandsNumbersAndGroups) {
     struct Case {
-        const char* specification;
+        const char* selection;
         std::vector<int> numbers;
     };
     const std::vector<Case> cases = {
@@ -26,36 +26,36 @@ TEST(Specification, ExpandsNumbersAndGroups) {
     };
     for (const Case& c : cases) {
         RandomGenerator random;
-        EXPECT_EQ(expand_specification(c.specification, random), c.numbers) << c.specification;
+        EXPECT_EQ(expand_selection(c.selection, random), c.numbers) << c.selection;
     }
 }
 
-TEST(Specification, GroupMemberIsDrawnFromTheGenerator) {
+TEST(Selection, GroupMemberIsDrawnFromTheGenerator) {
     // The member is the first draw modulo the group size (with seed 2 the first draw is 45).
     RandomGenerator reference;
     reference.seed(2);
     const int draw = reference.next();
     RandomGenerator random;
     random.seed(2);
-    const std::vector<int> numbers = expand_specification("5 (10 11 12) 7", random);
+    const std::vector<int> numbers = expand_selection("5 (10 11 12) 7", random);
     ASSERT_EQ(numbers.size(), 3u);
     EXPECT_EQ(numbers[1], 10 + draw % 3);
     EXPECT_EQ(numbers[0], 5);
     EXPECT_EQ(numbers[2], 7);
 }
 
-TEST(Specification, RefusesMoreThanTheListsHold) {
+TEST(Selection, RefusesMoreThanTheListsHold) {
     std::string hundred;
     for (int i = 0; i < 100; ++i) hundred += "1 ";
     RandomGenerator random;
-    EXPECT_EQ(expand_specification(hundred, random).size(), 100u);
+    EXPECT_EQ(expand_selection(hundred, random).size(), 100u);
     try {
-        expand_specification(hundred + "2", random);
+        expand_selection(hundred + "2", random);
         FAIL();
     } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "The tutorial specification names more than 100 problems.");
+        EXPECT_EQ(error.message(), "The tutorial names more than 100 problems.");
     }
-    EXPECT_THROW(expand_specification("(" + hundred + "2)", random), FatalError);
+    EXPECT_THROW(expand_selection("(" + hundred + "2)", random), FatalError);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The walk over a specification's characters with its open number and open group.
-#include "store/specification.h"
+// The walk over a selection's characters with its open number and open group.
+#include "store/selection.h"
 
 #include "platform/errors.h"
 
@@ -7,7 +7,7 @@ namespace qx::store {
 
 namespace {
 
-constexpr const char* kTooManyMessage = "The tutorial specification names more than 100 problems.";
+constexpr const char* kTooManyMessage = "The tutorial names more than 100 problems.";
 
 // Digits beyond what a problem number can hold keep the low 16 bits, as a 16-bit number would.
 int number_value(std::string_view digits) {
@@ -23,7 +23,7 @@ void append(std::vector<int>& list, int value) {
 
 }  // namespace
 
-std::vector<int> expand_specification(std::string_view specification, RandomGenerator& random) {
+std::vector<int> expand_selection(std::string_view selection, RandomGenerator& random) {
     std::vector<int> list;
     std::vector<int> members;
     bool group_open = false;
@@ -32,12 +32,12 @@ std::vector<int> expand_specification(std::string_view specification, RandomGene
     const auto end_number = [&](std::size_t position) {
         if (!number_open) return;
         number_open = false;
-        const int value = number_value(specification.substr(number_start, position - number_start));
+        const int value = number_value(selection.substr(number_start, position - number_start));
         append(group_open ? members : list, value);
     };
     // The end of the text is one more separator, so that a number at the very end counts.
-    for (std::size_t position = 0; position <= specification.size(); ++position) {
-        const char c = position < specification.size() ? specification[position] : '\0';
+    for (std::size_t position = 0; position <= selection.size(); ++position) {
+        const char c = position < selection.size() ? selection[position] : '\0';
         if (c >= '0' && c <= '9') {
             if (!number_open) {
                 number_open = true;
