@@ -36,4 +36,8 @@ printf '#problem 1\nx\n' > bad.txt
 if "$build/qxtool" index bad.txt 2>err.txt; then echo "FAIL: bad course accepted"; exit 1; fi
 grep -q 'line 1: problem 1 has no grading routine' err.txt || { echo "FAIL: $(cat err.txt)"; exit 1; }
 [ ! -e bad.inx ] || { echo "FAIL: index written for a bad course"; exit 1; }
+# A course without marker lines (here its lines end in CR only) has an empty index.
+printf '*\rTitle\r*\rOne\r1\r\r#problem 1\rx\r#grade 1\ry\r' > plain.txt
+"$build/qxtool" index plain.txt || { echo "FAIL: a course without markers was refused"; exit 1; }
+[ -e plain.inx ] && [ ! -s plain.inx ] || { echo "FAIL: no empty index for a course without markers"; exit 1; }
 echo ok

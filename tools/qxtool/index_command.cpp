@@ -32,7 +32,11 @@ int run_index(const Arguments& args) {
     const std::string index_path = (has_extension ? course_path.substr(0, dot) : course_path) + ".inx";
     const std::vector<std::uint8_t> bytes = store::encode_index(build.records);
     FileHandle out = open_file(index_path, "wb");
-    if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) {
+    // A course without markers has an empty index: the file is made, and nothing is written
+    // from the empty buffer, whose data pointer may be null.
+    const bool written =
+        out && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size());
+    if (!written) {
         std::fprintf(stderr, "%s: cannot be written\n", index_path.c_str());
         return 1;
     }
