@@ -17,4 +17,15 @@ done
 # A state file that is not there is an error of its own.
 if "$build/qxtool" show nothing.fil 2>err.txt; then fail "show of a missing file succeeded"; fi
 grep -qx 'Cannot open nothing.fil.' err.txt || fail "$(cat err.txt)"
+
+# The fresh header is written as the menu writes it: a state file that cannot be created is
+# "Cannot open PATH."; with an empty selection the file holds the header and no problems.
+mkdir blocked && cd blocked && cp ../builder.txt ../builder.inx . && mkdir tutorial.fil
+if "$build/qxtool" prepare builder.txt '1' 2>err.txt; then fail "prepare over a folder succeeded"; fi
+grep -qx 'Cannot open tutorial.fil.' err.txt || fail "prepare: $(cat err.txt)"
+cd ..
+"$build/qxtool" prepare builder.txt ''
+"$build/qxtool" show > empty.txt
+grep -qx count=0 empty.txt || fail "empty selection: $(cat empty.txt)"
+grep -q '^problem\.' empty.txt && fail "empty selection lists problems"
 echo ok

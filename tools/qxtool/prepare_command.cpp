@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "lang/interpreter.h"
 #include "platform/errors.h"
+#include "platform/file_handle.h"
 #include "platform/platform.h"
 #include "store/problem_runner.h"
 
@@ -36,8 +37,14 @@ int run_prepare(const Arguments& args) {
     const platform::Settings settings = platform::Settings::from_environment();
     const std::int64_t now = clock_now(settings);
 
+    // The fresh header alone, as the menu writes it; the builder re-creates the file after it.
     store::StateFile state("tutorial.fil");
-    state.create(store::fresh_tutorial_header(name, selection, platform::format_local_date(now)));
+    state.header() = store::fresh_tutorial_header(name, selection, platform::format_local_date(now));
+    {
+        FileHandle file = open_file(state.path(), "wb");
+        if (!file) throw FatalError(format_text("Cannot open %s.", state.path().c_str()));
+        std::fwrite(state.header().bytes.data(), 1, state.header().bytes.size(), file.get());
+    }
 
     auto problems = std::make_unique<store::ProblemStore>();
     std::filesystem::path index = course;
