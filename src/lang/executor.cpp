@@ -92,7 +92,7 @@ void run_node(Interpreter& in, Node& node) {
 void store_string(Interpreter& in, Node& node, std::string_view text) {
     if (text.size() >= 999) report_run_error(in, RunMessage::StringTooLong, node.line);
     auto block = std::make_unique<char[]>(text.size() + 1);
-    std::memcpy(block.get(), text.data(), text.size());
+    if (!text.empty()) std::memcpy(block.get(), text.data(), text.size());
     block[text.size()] = 0;
     node.value = reinterpret_cast<uint8_t*>(block.get());
     in.run.string_results.push_back(std::move(block));
@@ -101,8 +101,9 @@ void store_string(Interpreter& in, Node& node, std::string_view text) {
 
 void assign_text(const Interpreter& in, uint8_t* target, std::string_view text, int line) {
     if (text.size() > 999) report_run_error(in, RunMessage::StringTooLong, line);
-    // The source may lie inside the target (s := s).
-    std::memmove(target, text.data(), text.size());
+    // The source may lie inside the target (s := s). An empty text may have no characters at
+    // all (a null data pointer), and then there is nothing to move.
+    if (!text.empty()) std::memmove(target, text.data(), text.size());
     target[text.size()] = 0;
 }
 

@@ -76,6 +76,9 @@ TEST(Builtins, GiveTheirResults) {
         {'.', "s := 'A'#134#133'B'#134'34'; separate(s, t, text1); text1 := '[' + t + ']' + text1;", "[]34"},
         {'.', "s := 'xyz'; separate(s, t, text1); text1 := t + '/' + text1;", "yz/yz"},
         {'.', "s := 'A'#134'12'#133'B'#134'34'; separate(s, s, t); text1 := s + '/' + t;", "12/34"},
+        // Entries that come out empty: an empty source, a source ending at its protected region.
+        {'.', "t := 'x'; separate(s, t); text1 := '[' + t + ']';", "[]"},
+        {'.', "s := 'A'#134; t := 'x'; separate(s, text1, t); text1 := '[' + text1 + t + ']';", "[]"},
     };
     for (const ValueCase& c : cases) EXPECT_EQ(testing::evaluate(c), c.expected) << c.expression;
 }
