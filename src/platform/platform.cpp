@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <filesystem>
@@ -207,6 +208,30 @@ void Platform::sound_tone(int hertz, int units) {
 }
 
 void Platform::take_shot(const std::string& name) { impl_->take_shot(name); }
+
+void record_failed_start(std::string_view message) {
+    const char* events_path = std::getenv("QX_EVENTS");
+    const char* shots_folder = std::getenv("QX_SHOTS");
+    bool shot = false;
+    if (shots_folder != nullptr && *shots_folder != 0) {
+        try {
+            std::error_code ignored;
+            std::filesystem::create_directories(shots_folder, ignored);
+            write_png((std::filesystem::path(shots_folder) / "exit.png").string(),
+                      ScreenImage(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0));
+            shot = true;
+        } catch (const FatalError&) {
+        }
+    }
+    if (events_path == nullptr || *events_path == 0) return;
+    try {
+        EventLog events(events_path);
+        events.box(message);
+        if (shot) events.shot("exit");
+        events.exit(1);
+    } catch (const FatalError&) {
+    }
+}
 
 void Platform::present() { impl_->present(); }
 

@@ -49,6 +49,13 @@ std::string escape_text(std::string_view bytes);
 // The reverse, also accepting "\\" for a backslash; qxtool reads its texts this way.
 std::string unescape_text(std::string_view text);
 
+// A run whose platform cannot start (a bad setting, a key script that cannot be read, no
+// display) still ends as every run ends: when QX_SHOTS and QX_EVENTS are set, exit.png of the
+// screen as it stands at the start (the blank text screen), then the message as a box, the
+// shot and "exit 1" in the log. Both variables are read here, since the settings may be what
+// failed; whatever cannot be written is left out.
+void record_failed_start(std::string_view message);
+
 class Platform {
 public:
     explicit Platform(const Settings& settings);
@@ -73,7 +80,7 @@ public:
     std::int64_t clock_seconds() const;
     std::string local_date() const;
 
-    // A square-wave tone; `units` are delay units of about 1 ms each. Logged as "tone HZ UNITS".
+    // A square-wave tone; `units` are delay units of 5 ms each. Logged as "tone HZ UNITS".
     void sound_tone(int hertz, int units);
 
     // Writes the screen to NAME.png in the shots folder (if one is set) and logs "shot NAME".

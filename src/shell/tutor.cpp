@@ -178,7 +178,9 @@ int run_qxtut(int argc, char** argv) {
         Tutor tutor(platform, [](const char* name) { return std::getenv(name); });
         return tutor.run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const FatalError& error) {
+        // The platform could not start, or failed as the run ended.
         std::fprintf(stderr, "%s\n", error.what());
+        platform::record_failed_start(error.what());
         return 1;
     }
 }
