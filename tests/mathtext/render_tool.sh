@@ -22,6 +22,11 @@ run '\x1d\xdb1\xdd/\xdbx+1\xdd' -o found.png
 cmp -s named.png found.png || fail "the two fonts gave different pictures"
 run 'y' -o other.png
 cmp -s named.png other.png && fail "another text gave the same picture"
+# A text may begin with a minus sign.
+run '-x' -o minus.png
+[ "$code" = 0 ] || fail "text with a leading minus: exit $code: $out"
+cmp -s named.png minus.png && fail "the minus text gave the fraction's picture"
+run '-x' '-y' -o two.png; [ "$code" = 2 ] || fail "two texts: exit $code"
 
 run 'a\x7f10,10,0,0;' -o bad.png
 [ "$code" = 1 ] || fail "open graphic: exit $code"

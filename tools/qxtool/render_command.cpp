@@ -48,7 +48,8 @@ std::optional<RenderRequest> read_request(const Arguments& args) {
             request.output = args[++i];
         } else if (word == "--font" && has_value) {
             request.font = args[++i];
-        } else if (!have_text && (word.empty() || word[0] != '-')) {
+        } else if (!have_text && word.rfind("--", 0) != 0) {
+            // A text may start with a minus sign ("-x+1"); only "--" starts an option.
             request.text = platform::unescape_text(word);
             have_text = true;
         } else {
