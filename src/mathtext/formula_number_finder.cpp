@@ -124,10 +124,11 @@ private:
         return pos;
     }
 
+    // A digit before the comma and three after it, as the expression parser reads a numeral:
+    // 1,000 and 12,3456 lose their commas.
     bool thousands_comma(int pos) const {
         return is_digit(code_at(text_, pos - 1)) && is_digit(code_at(text_, pos + 1)) &&
-               is_digit(code_at(text_, pos + 2)) && is_digit(code_at(text_, pos + 3)) &&
-               !is_digit(code_at(text_, pos + 4));
+               is_digit(code_at(text_, pos + 2)) && is_digit(code_at(text_, pos + 3));
     }
 
     // A fraction continues the number only when its numerator has a value of its own; a whole

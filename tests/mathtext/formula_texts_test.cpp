@@ -94,6 +94,7 @@ TEST(FormulaTexts, FindsTheFirstNumericExpression) {
         {"The area is 2*3.5 square units", 0, 12, 17, 7.0},
         {"x = 1,000 + 5 and more", 0, 4, 13, 1005.0},
         {"1,00 and", 0, 0, 1, 1.0},                              // not a thousands comma
+        {"n = 12,3456 or", 0, 4, 11, 123456.0},                  // three digits follow: skipped
         {"The cost is 2", 0, 12, 13, 2.0},                       // "cos" inside a word is text
         {"sin(0)+1 is it", 0, 0, 8, 1.0},
         {"arctan(1)*4 ", 0, 0, 11, 3.141592653589793},
