@@ -84,8 +84,11 @@ int LayoutWalker::extent(int from, int to, int row) const {
         const int offset = cells_[static_cast<std::size_t>(k)].row - row;
         top = std::min(top, offset);
         bottom = std::max(bottom, offset);
-        // The cell after an opening 0x7F holds the graphic's placement, not a position.
-        if (code_at(text_, k) == MT_GRAPHICS) k -= cells_[static_cast<std::size_t>(k)].attribute + 1;
+        // The cell after an opening 0x7F holds the graphic's placement, not a position. The
+        // opening 0x7F holds minus the distance to its partner; the walk only ever moves on.
+        if (code_at(text_, k) == MT_GRAPHICS) {
+            k += std::max(0, -(cells_[static_cast<std::size_t>(k)].attribute + 1));
+        }
     }
     return encode_extent(top, bottom);
 }

@@ -60,7 +60,9 @@ int LayoutWalker::graphic(Step& step) {
         set_cell(step.at + 1, (placement.top + placement.height) / 25, placement.top / 25,
                  -(placement.left / 25) - 1);
     }
-    for (int k = step.at + 2; k <= close; ++k) set_cell(k, pen, attr_inside);
+    // The closing 0x7F is always marked, also right after the opening one (an empty graphic):
+    // walks that jump over the graphic land on it and read it.
+    for (int k = std::min(step.at + 2, close); k <= close; ++k) set_cell(k, pen, attr_inside);
     return close + 1;
 }
 

@@ -79,6 +79,23 @@ TEST(LayoutLimits, GraphicWithoutItsEndIsFatal) {
     }
 }
 
+// An empty graphic (0x7F right after 0x7F) inside a bracket or under an integral: measuring
+// the contents jumps over the graphic and must go on past it, whatever its cells held before.
+TEST(LayoutLimits, EmptyGraphicInsideAStretchedStructureEnds) {
+    const std::string empty = code(MT_GRAPHICS) + code(MT_GRAPHICS);
+    for (const std::string& text : {"(" + empty + ")", "(a" + empty + "b)",
+                                    code(MT_INTEGRAL) + matrix({{"1"}, {"x" + empty}, {"0"}})}) {
+        SCOPED_TRACE(text);
+        MathTextContext context;
+        for (LayoutCell& cell : context.cells) cell = LayoutCell{5, 5, 5, 5};
+        int row = 0;
+        int column = 0;
+        layout_math_text(context, row, column, text);
+        const std::size_t close = text.find(empty) + 1;
+        EXPECT_EQ(context.cells[close].attribute, attr_inside);
+    }
+}
+
 TEST(LayoutLimits, LongTextsStopAtTheLastCell) {
     MathTextContext context;
     int row = 0;
