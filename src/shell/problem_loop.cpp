@@ -57,8 +57,17 @@ Session::Session(const SessionServices& services)
       state_(services.paths.state_file),
       editor_(services.screen.renderer(), block_,
               editor::EditorServices{[this] { screen_.alert_signal(); }, [this] { prompt_answer_line(); },
-                                     [this] { grade_response(); }, {}}) {
+                                     [this] { grade_response(); },
+                                     [this] { return calculator_window_.result(); }}),
+      calculator_window_(calc::CalculatorServices{
+          editor_, services.screen.renderer(), services.screen.windows(), services.screen.problem_window(),
+          [this](std::size_t flag) { return state_.header().allows(flag); },
+          [this] { return loop_state_; }, [this](int state) { loop_state_ = state; },
+          [this](std::string_view text) { screen_.show_status(text); },
+          [this] { return screen_.status_text(); }, [this] { screen_.alert_signal(); },
+          [this] { return screen_.wait_key(); }, {}}) {
     install_loop_keys();
+    set_calculator([this] { calculator_window_.open_calculator(); });
 }
 
 // The loop's own entries of the editor's key table; the editor holds the editing actions and
@@ -74,7 +83,7 @@ void Session::install_loop_keys() {
     keys.set_handler(kPgDn, [this] { next_problem(); });
 }
 
-// Until the calculator is installed, a tutorial that allows it answers F9 with the signal.
+// F9 opens the calculator when the tutorial allows it; without one installed it only signals.
 void Session::open_calculator() {
     if (!state_.header().allows(store::header_field::kCalculator)) return;
     if (calculator_) {

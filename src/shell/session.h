@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/calc.h"
 #include "editor/editor.h"
 #include "lang/variable_store.h"
 #include "platform/random.h"
@@ -64,6 +65,8 @@ public:
     void set_course_hooks(CourseHooks hooks) { course_ = std::move(hooks); }
     // F9 in a problem, when the tutorial allows the calculator.
     void set_calculator(std::function<void()> open_calculator) { calculator_ = std::move(open_calculator); }
+    // The calculator window and its grapher, installed as the F9 hook by the constructor.
+    calc::Calculator& calculator() { return calculator_window_; }
 
     store::StateFile& state() { return state_; }
     lang::VariableStore& block() { return block_; }
@@ -175,6 +178,7 @@ private:
     store::StateFile state_;
     lang::VariableStore block_;
     editor::Editor editor_;
+    calc::Calculator calculator_window_;
     int loop_state_ = loop_state::kMenu;
     bool leave_loop_ = false;
     bool tutorial_open_ = false;

@@ -1,0 +1,130 @@
+// The calculator window: opening it over the problem with the editor's keys re-routed,
+// evaluating the input on Enter, and closing it with the problem put back as it was.
+#include <algorithm>
+#include <cstring>
+
+#include "calc/calc.h"
+#include "store/state_file.h"
+
+namespace qx::calc {
+
+namespace {
+
+namespace keys = editor::keys;
+
+// Where the input line and the result sit in the window.
+constexpr int kInputRow = 13;
+constexpr int kInputColumn = 1;
+constexpr int kResultRow = 10;
+constexpr int kInstructionsRight = 48;
+constexpr const char* kResultLabel = "          Result = ";
+
+bool holds_lower_x(std::string_view text) { return text.find('x') != std::string_view::npos; }
+
+}  // namespace
+
+Calculator::Calculator(CalculatorServices services) : services_(std::move(services)) {}
+
+std::string_view Calculator::input() const {
+    const auto* bytes = reinterpret_cast<const char*>(input_.data());
+    return std::string_view(bytes, strnlen(bytes, input_.size()));
+}
+
+void Calculator::open_calculator() {
+    if (open_ || !services_.allows(store::header_field::kCalculator)) return;
+    route_keys();
+
+    editor::Editor& editor = services_.editor;
+    mathtext::MathTextContext& context = services_.renderer.context();
+    saved_.loop_state = services_.loop_state();
+    services_.set_loop_state(kCalculatorState);
+    saved_.editor = editor.state();
+    editor.edit_text(input_);
+    saved_.status = services_.status_text();
+    saved_.cells = context.cells;
+    saved_.lines = context.lines;
+    open_ = true;
+
+    window_ = services_.windows.open_window(kCalculatorWindow, true);
+    services_.windows.select_window(window());
+    show_instructions();
+    editor.start_editor(kInputRow, kInputColumn);
+    // An input kept from an earlier opening is edited on from its end, even when its length
+    // happens to be that of an untouched answer (where the editor starts at the beginning).
+    if (editor.cursor() != editor.text().length()) editor.cursor_end();
+}
+
+// The calculator's keys, with the loop's and the editor's own kept to be put back. Ctrl+End
+// would grade the problem under the calculator window, so it only sounds the signal too.
+void Calculator::route_keys() {
+    editor::KeyTable& table = services_.editor.key_table();
+    for (std::size_t i = 0; i < kRoutedKeys.size(); ++i) saved_handlers_[i] = table.handler(kRoutedKeys[i]);
+    const editor::KeyHandler alert = [this] {
+        if (services_.alert_signal) services_.alert_signal();
+    };
+    table.set_handler(keys::kEnter, [this] { calculator_enter(); });
+    table.set_handler(keys::kEsc, [this] { services_.editor.clear_calculator_input(); });
+    table.set_handler(keys::kF9, [this] { close_calculator(); });
+    table.set_handler(keys::kF10, [this] { close_calculator(); });
+    for (const int key : {keys::kF1, keys::kF2, keys::kPgUp, keys::kPgDn, keys::kCtrlEnd})
+        table.set_handler(key, alert);
+}
+
+void Calculator::restore_keys() {
+    editor::KeyTable& table = services_.editor.key_table();
+    for (std::size_t i = 0; i < kRoutedKeys.size(); ++i) table.set_handler(kRoutedKeys[i], saved_handlers_[i]);
+}
+
+void Calculator::close_calculator() {
+    if (!open_) return;
+    open_ = false;
+    restore_keys();
+    services_.set_loop_state(saved_.loop_state);
+    services_.editor.restore(saved_.editor);
+    mathtext::MathTextContext& context = services_.renderer.context();
+    context.cells = saved_.cells;
+    context.lines = saved_.lines;
+    services_.show_status(saved_.status);
+    services_.windows.close_window(window_);
+    if (services_.problem_window) services_.windows.select_window(*services_.problem_window);
+}
+
+void Calculator::show_instructions() {
+    services_.show_status(kCalculatorStatus);
+    services_.renderer.context().clear_cells();
+    int row = 1, column = 1;
+    services_.renderer.draw_math_text(row, column, kCalculatorInstructions, 1, kInstructionsRight);
+}
+
+// The input drawn again at its place, with the cursor on its cell.
+void Calculator::redraw_input() {
+    mathtext::MathTextContext& context = services_.renderer.context();
+    context.clear_cells();
+    int row = 0, column = 0;
+    services_.renderer.draw_answer_text(input(), row, column, kInputRow, kInputColumn, context.cells, true);
+    services_.editor.place_cursor_on_cell();
+}
+
+void Calculator::calculator_enter() {
+    services_.editor.tidy_answer();
+    if (holds_lower_x(input()) && services_.allows(store::header_field::kGrapher)) {
+        run_graph_view();
+        services_.windows.clear_window(window());
+        show_instructions();
+        redraw_input();
+        return;
+    }
+    result_ = calculate(formulas_, input());
+    show_result();
+}
+
+void Calculator::show_result() {
+    mathtext::Renderer& renderer = services_.renderer;
+    renderer.clear_rows(kResultRow, kInputRow);
+    renderer.context().clear_cells();
+    int row = kResultRow, column = 1;
+    renderer.draw_math_text(row, column, std::string(kResultLabel) + result_, 1, 0);
+    redraw_input();
+}
+
+}  // namespace qx::calc
