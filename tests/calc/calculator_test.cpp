@@ -1,0 +1,319 @@
+// The calculator over a free-response problem, driven by keys through the problem loop: the
+// result texts, the keys re-routed while it is open, closing with the problem as it was, the
+// last result inserted by Alt+P, and the grapher's views and plot texts.
+#include <gtest/gtest.h>
+
+#include "calc/calc.h"
+#include "calc_fixture.h"
+#include "expr/formula_context.h"
+
+namespace qx::calc {
+namespace {
+
+using testing::Allowed;
+using testing::CalcFixture;
+namespace keys = editor::keys;
+
+TEST(ResultText, ValuesInTheFormTheirSizeCallsFor) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {2.0 / 3.0, "0.666667"},   {1.0 / 3000.0, " 0.000333"}, {1e7, "1.000000e+07"},
+        {-5.0, "-5.000000"},       {0.01, " 0.010000"},         {0.0100001, "0.010000"},
+        {1e6, "1.000000e+06"},     {999999.5, "999999.500000"}, {0.00001, "1.000000e-05"},
+        {0.0, "0.000000e+00"},     {-1e-300, "-1.000000e-300"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_value(c.value), c.text) << c.value;
+}
+
+TEST(ResultText, FormulasAndTheirMessages) {
+    const struct {
+        const char* formula;
+        const char* result;
+    } cases[] = {
+        {"2/3", "0.666667"},          {"1/3000", " 0.000333"},
+        {"10\x1e" "7\x1f", "1.000000e+07"},  // 10 to the power 7
+        {"1/0", kInvalidOperation},   {"2+", kDoesNotMakeSense},
+        {"", kDoesNotMakeSense},      {"X+1", kInvalidOperation},  // no variable has a value
+    };
+    for (const auto& c : cases) {
+        expr::FormulaContext context;
+        EXPECT_EQ(calculate(context, c.formula), c.result) << c.formula;
+    }
+}
+
+TEST(Calculator, NotAllowedF9DoesNothing) {
+    CalcFixture f(Allowed{false, false});
+    const platform::ScreenImage before = f.snapshot();
+    const int tones = f.tones();
+    f.keys({keys::kF9});
+    EXPECT_FALSE(f.calculator().is_open());
+    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kEditing);
+    EXPECT_EQ(f.tones(), tones);
+    EXPECT_EQ(f.snapshot(), before);
+}
+
+TEST(Calculator, OpensOverTheProblemAndEvaluatesOnEnter) {
+    CalcFixture f;
+    f.keys({keys::kF9});
+    ASSERT_TRUE(f.calculator().is_open());
+    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kCalculator);
+    EXPECT_EQ(f.screen().status_text(), kCalculatorStatus);
+    f.type("2/3");
+    EXPECT_EQ(f.calculator().input(), "2/3");
+    f.keys({keys::kEnter});
+    EXPECT_EQ(f.calculator().result(), "0.666667");
+    EXPECT_EQ(f.calculator().input(), "2/3");
+    EXPECT_TRUE(f.plots.empty());
+    // The answer under the window was not touched.
+    EXPECT_EQ(f.response(), "\x80x =");
+}
+
+TEST(Calculator, ClosingPutsTheProblemBackAsItWas) {
+    for (const int close_key : {keys::kF9, keys::kF10}) {
+        CalcFixture f;
+        f.type("12");
+        const platform::ScreenImage before = f.snapshot();
+        const std::string status = f.screen().status_text();
+        const int cursor = f.session().editor().cursor();
+        f.keys({keys::kF9});
+        f.type("1+1");
+        f.keys({keys::kEnter, close_key});
+        EXPECT_FALSE(f.calculator().is_open());
+        EXPECT_EQ(f.session().loop_state(), shell::loop_state::kEditing);
+        EXPECT_EQ(f.screen().status_text(), status);
+        EXPECT_EQ(f.session().editor().cursor(), cursor);
+        EXPECT_EQ(f.snapshot(), before);
+        // The editor works on the answer again, with its own keys.
+        f.type("3");
+        EXPECT_EQ(f.response(), "123\x80x =");
+        EXPECT_EQ(f.calculator().input(), "1+1");
+    }
+}
+
+TEST(Calculator, FunctionKeysOnlySignalWhileOpen) {
+    CalcFixture f;
+    f.keys({keys::kF9});
+    for (const int key : {keys::kF1, keys::kF2, keys::kPgUp, keys::kPgDn, keys::kCtrlEnd}) {
+        const int tones = f.tones();
+        f.keys({key});
+        EXPECT_EQ(f.tones(), tones + 3) << key;  // the alert signal is three tones
+        EXPECT_TRUE(f.calculator().is_open()) << key;
+        EXPECT_EQ(f.session().loop_state(), shell::loop_state::kCalculator) << key;
+    }
+    EXPECT_EQ(f.session().state().header().tries(1), 0);  // Ctrl+End graded nothing
+    f.keys({keys::kF9});
+    // The loop's own keys are back: PgDn on the only problem shows it again.
+    f.keys({keys::kPgDn});
+    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kEditing);
+    EXPECT_EQ(f.tones(), 15);
+}
+
+TEST(Calculator, EscClearsTheInput) {
+    CalcFixture f;
+    f.keys({keys::kF9});
+    f.type("7*6");
+    f.keys({keys::kEsc});
+    EXPECT_EQ(f.calculator().input(), "");
+    EXPECT_EQ(f.session().editor().cursor(), 0);
+    EXPECT_EQ(f.session().editor().cursor_row(), 13);
+    f.type("7*6");
+    f.keys({keys::kEnter});
+    EXPECT_EQ(f.calculator().result(), "42.000000");
+}
+
+TEST(Calculator, AltPInsertsTheLastResultIntoTheAnswer) {
+    CalcFixture f;
+    f.keys({keys::kF9});
+    f.type("1/4");
+    f.keys({keys::kEnter, keys::kF9});
+    f.keys({keys::kDown, keys::kEnd, keys::kAltP});
+    EXPECT_EQ(f.response(), "\x80x =0.250000");
+}
+
+TEST(Calculator, TheInputIsKeptForTheNextOpening) {
+    CalcFixture f;
+    f.keys({keys::kF9});
+    f.type("2+");  // as long as the untouched answer: the cursor still goes to its end
+    f.keys({keys::kF9, keys::kF9});
+    f.type("3");
+    EXPECT_EQ(f.calculator().input(), "2+3");
+    f.keys({keys::kEnter});
+    EXPECT_EQ(f.calculator().result(), "5.000000");
+    f.keys({keys::kEnter});
+}
+
+TEST(Calculator, WithoutTheGrapherATextInXIsEvaluated) {
+    CalcFixture f(Allowed{true, false});
+    f.keys({keys::kF9});
+    f.type("x+1");
+    f.keys({keys::kEnter});
+    EXPECT_EQ(f.calculator().result(), kInvalidOperation);
+    EXPECT_TRUE(f.plots.empty());
+}
+
+TEST(Calculator, UpperCaseXIsNotGraphed) {
+    CalcFixture f;
+    f.keys({keys::kF9});
+    f.type("X+1");
+    f.keys({keys::kEnter});
+    EXPECT_EQ(f.calculator().result(), kInvalidOperation);
+    EXPECT_TRUE(f.plots.empty());
+}
+
+TEST(GraphView, StartViewOfTheCalculatorWindow) {
+    graphics::Window window;
+    window.x1 = kCalculatorWindow.x1;
+    window.y1 = kCalculatorWindow.y1;
+    window.x2 = kCalculatorWindow.x2;
+    window.y2 = kCalculatorWindow.y2;
+    const GraphView view = GraphView::of_window(window);
+    EXPECT_EQ(view.width, 1200);
+    EXPECT_EQ(view.height, 583);
+    EXPECT_EQ(view.half_width(), 600);
+    EXPECT_EQ(view.scale(), 64);
+    EXPECT_DOUBLE_EQ(view.left(), -4.6875);
+    EXPECT_DOUBLE_EQ(view.right(), 4.6875);
+    EXPECT_DOUBLE_EQ(view.top(), 291.5 / 64);
+    EXPECT_DOUBLE_EQ(view.bottom(), -291.5 / 64);
+}
+
+GraphView start_view() {
+    GraphView view;
+    view.width = 1200;
+    view.height = 583;
+    return view;
+}
+
+TEST(GraphView, KeysMoveAndZoom) {
+    const struct {
+        std::vector<int> keys;
+        int cx, cy, zoom;
+    } cases[] = {
+        {{keys::kRight}, 64, 0, 6},
+        {{keys::kLeft, keys::kUp}, -64, -64, 6},
+        {{keys::kDown, 'i'}, 0, 128, 7},
+        {{keys::kRight, 'I', 'O'}, 64, 0, 6},
+        {{keys::kLeft, 'o'}, -32, 0, 5},
+        {{'i', 'i', 'i', 'i', 'i', 'i', 'i', 'i'}, 0, 0, 14},
+        {{'o', 'o', 'o', 'o', 'o', 'o', 'o'}, 0, 0, 0},
+        {{keys::kLeft, 'O', 'O', 'O', 'O', 'O', 'O', 'O', 'O'}, -1, 0, 0},  // -64 shifted six times
+    };
+    for (const auto& c : cases) {
+        GraphView view = start_view();
+        bool refused = false;
+        for (const int key : c.keys) EXPECT_TRUE(view.apply_key(key, refused));
+        EXPECT_EQ(view.cx, c.cx);
+        EXPECT_EQ(view.cy, c.cy);
+        EXPECT_EQ(view.zoom, c.zoom);
+    }
+    GraphView view = start_view();
+    bool refused = false;
+    EXPECT_TRUE(view.apply_key(keys::kRight, refused));
+    EXPECT_DOUBLE_EQ(view.left(), -236.0 / 64);  // -3.688
+    for (const int other : {keys::kEsc, keys::kEnter, keys::kF9, int{'x'}, keys::kPgDn}) {
+        EXPECT_FALSE(view.apply_key(other, refused)) << other;
+    }
+}
+
+TEST(GraphView, OffsetsStayWithinSixteenBits) {
+    GraphView view = start_view();
+    bool refused = false;
+    view.cx = 31990;
+    EXPECT_TRUE(view.apply_key(keys::kRight, refused));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(view.cx, 31990);
+    view.cx = 16001;
+    EXPECT_TRUE(view.apply_key('i', refused));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(view.cx, 16001);
+    EXPECT_EQ(view.zoom, 6);
+    view.cx = 16000;
+    EXPECT_TRUE(view.apply_key('i', refused));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(view.cx, 32000);
+}
+
+TEST(GraphView, PlotTexts) {
+    GraphView moved = start_view();
+    moved.cx = 64;
+    moved.cy = -64;
+    moved.zoom = 7;
+    const struct {
+        GraphView view;
+        const char* expressions;
+        const char* text;
+    } cases[] = {
+        {start_view(), "x", "600,583,600,0;A,300,291,64;G,x,-4.687500,4.687500;"},
+        {moved, "x", "600,583,600,0;A,236,227,128;G,x,-1.843750,2.843750;"},
+        {start_view(), "x,2x",
+         "600,583,600,0;A,300,291,64;G,x,-4.687500,4.687500;B,2;G,2x,-4.687500,4.687500;"},
+        {start_view(), "a,b,c,d,e",
+         "600,583,600,0;A,300,291,64;G,a,-4.687500,4.687500;B,2;G,b,-4.687500,4.687500;B,3;"
+         "G,c,-4.687500,4.687500;B,4;G,d,-4.687500,4.687500;B,2;G,e,-4.687500,4.687500;"},
+        {start_view(), "x,", "600,583,600,0;A,300,291,64;G,x,-4.687500,4.687500;B,2;G,,-4.687500,4.687500;"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(graph_plot_text(c.view, c.expressions), c.text) << c.expressions;
+}
+
+TEST(GraphView, ALongListIsBuiltWhole) {
+    std::string list;
+    for (int i = 0; i < 499; ++i) list += "x,";
+    list += "x";
+    const std::string text = graph_plot_text(start_view(), list);
+    std::size_t graphs = 0;
+    for (std::size_t at = text.find("G,x,"); at != std::string::npos; at = text.find("G,x,", at + 1)) ++graphs;
+    EXPECT_EQ(graphs, 500u);
+}
+
+TEST(Grapher, EnterOnATextInXShowsTheViewsUntilAnotherKey) {
+    CalcFixture f(Allowed{}, "\"I\" Right Esc");
+    f.keys({keys::kF9});
+    f.type("x");
+    f.keys({keys::kCtrlE});
+    f.type("2");
+    ASSERT_EQ(f.calculator().input(), "x\x1e" "2\x1f");
+    f.keys({keys::kEnter});
+    ASSERT_EQ(f.plots.size(), 3u);
+    EXPECT_EQ(f.plots[0].text, "600,583,600,0;A,300,291,64;G,x\x1e" "2\x1f,-4.687500,4.687500;");
+    EXPECT_EQ(f.plots[1].text, "600,583,600,0;A,300,291,128;G,x\x1e" "2\x1f,-2.343750,2.343750;");
+    EXPECT_EQ(f.plots[2].text, "600,583,600,0;A,236,291,128;G,x\x1e" "2\x1f,-1.843750,2.843750;");
+    for (const auto& plot : f.plots) {
+        EXPECT_EQ(plot.line, 1);
+        EXPECT_EQ(plot.step, 5);
+    }
+    // Back in the calculator, with the input as it was and the editor still on it.
+    EXPECT_TRUE(f.calculator().is_open());
+    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kCalculator);
+    EXPECT_EQ(f.screen().status_text(), kCalculatorStatus);
+    EXPECT_EQ(f.calculator().input(), "x\x1e" "2\x1f");
+    EXPECT_EQ(f.session().editor().cursor(), 3);  // still inside the exponent
+    f.keys({keys::kF9});
+    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kEditing);
+}
+
+TEST(Grapher, TheValueRangeIsDrawnBesideTheGraph) {
+    CalcFixture f(Allowed{}, "Esc");
+    f.keys({keys::kF9});
+    f.type("x");
+    const platform::ScreenImage calculator = f.snapshot();
+    platform::ScreenImage during{};
+    f.session().calculator().set_plot_runner([&](std::string&, int, int) { during = f.snapshot(); });
+    f.keys({keys::kEnter});
+    // The left half of the window holds the instructions and the range, the right half is
+    // left to the graph: nothing was drawn there but the background.
+    const auto inked = [](const platform::ScreenImage& s, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += s[static_cast<std::size_t>(y * platform::kScreenWidth + x)] != 15;
+        return n;
+    };
+    const int rows14to20 = inked(during, 240, 220 + 13 * 9, 240 + 190, 220 + 20 * 9 - 1);
+    EXPECT_GT(rows14to20, 0);
+    EXPECT_EQ(inked(during, 240 + 200, 220, 623, 429), 0);
+    EXPECT_NE(during, calculator);
+}
+
+}  // namespace
+}  // namespace qx::calc
