@@ -4,7 +4,9 @@
 
 #include <ctime>
 
+#include "lang/builtin_equivalence.h"
 #include "lang/builtin_formulas.h"
+#include "lang/markup_hook.h"
 
 namespace qx::lang {
 
@@ -13,6 +15,8 @@ Interpreter::Interpreter(ClockFunction clock_function) : clock(std::move(clock_f
     init_character_classes(classes);
     install_interpreter_builtins(builtins);
     install_formula_routines(builtins);
+    install_markup_preprocessor(*this);
+    install_equivalence_routines(builtins);
 }
 
 }  // namespace qx::lang

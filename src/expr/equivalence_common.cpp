@@ -1,0 +1,94 @@
+// The shared pieces of the equivalence tests: the grading equality nearly_equal, the leading
+// protected region, working copies of texts, the letters a text uses and the constant scan.
+#include "expr/equivalence.h"
+
+#include <cmath>
+
+#include "expr/equivalence_internal.h"
+#include "expr/expr.h"
+#include "expr/formula_text.h"
+#include "mathtext/formula_routines.h"
+
+namespace qx::expr {
+
+namespace {
+
+constexpr double kMagnitudeStart = 1e-11;
+constexpr double kMagnitudeStep = 10.0;
+constexpr double kZeroBand = 1e-8;
+constexpr double kRelativeTolerance = 0.001;
+
+}  // namespace
+
+bool nearly_equal(double a, double b) {
+    // The double nearest 1e-11 lies just below it, so repeated steps of 10 stay just below the
+    // powers of ten and the loop ends at the smallest power strictly above abs(a). A value
+    // that is not finite ends the loop too (the scale becomes infinite or the test false).
+    double scale = kMagnitudeStart;
+    while (std::fabs(a) > scale) scale *= kMagnitudeStep;
+    if (std::fabs(a) < kZeroBand && std::fabs(b) < kZeroBand) return true;
+    return kRelativeTolerance * scale > std::fabs(a - b);
+}
+
+std::string_view strip_protected_prefix(std::string_view text) {
+    if (text.empty() || static_cast<Code>(text[0]) != mathtext::MT_PROTECT_OPEN) return text;
+    const std::size_t close = text.find(static_cast<char>(mathtext::MT_PROTECT_CLOSE));
+    if (close == std::string_view::npos) return {};
+    return text.substr(close + 1);
+}
+
+std::string first_constant_text(FormulaContext& context, std::string_view text) {
+    const std::string_view stripped = strip_protected_prefix(text.substr(0, text.find('\0')));
+    const std::optional<equivalence::Constant> first = equivalence::next_constant(context, stripped, 0);
+    if (!first) return {};
+    return std::string(stripped.substr(first->start, first->end - first->start));
+}
+
+namespace equivalence {
+
+std::optional<std::string> working_text(std::string_view text, std::size_t buffer_bytes) {
+    const std::string_view stripped = strip_protected_prefix(text.substr(0, text.find('\0')));
+    if (stripped.size() + 1 > buffer_bytes) return std::nullopt;
+    return std::string(stripped);
+}
+
+void note_letters(std::string_view text, LetterSet& letters) {
+    for (char c : text)
+        if (is_letter(static_cast<Code>(c))) letters[static_cast<std::size_t>(letter_slot(static_cast<Code>(c)))] = true;
+}
+
+std::optional<Constant> next_constant(FormulaContext& context, std::string_view text, std::size_t pos) {
+    const mathtext::NumberEvaluator evaluate = [&context](std::string_view expression) -> std::optional<double> {
+        std::string binding;
+        const double value = evaluate_formula(context, expression, binding);
+        if (context.syntax_error || context.undefined) return std::nullopt;
+        return value;
+    };
+    while (pos < text.size()) {
+        const mathtext::FoundNumber found = mathtext::find_number(text, static_cast<int>(pos), evaluate);
+        const auto start = static_cast<std::size_t>(found.start);
+        const auto end = static_cast<std::size_t>(found.end);
+        if (start != end) return Constant{start, end, found.value};
+        // Without a number the finder ends at the end of the text; a stretch without a value
+        // ends where the stretch ends, and the scan goes on from there.
+        if (end <= pos) break;
+        pos = end;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Constant>> scan_constants(FormulaContext& context, std::string_view text,
+                                                    std::size_t limit) {
+    std::vector<Constant> constants;
+    std::size_t pos = 0;
+    while (std::optional<Constant> found = next_constant(context, text, pos)) {
+        if (constants.size() == limit) return std::nullopt;
+        constants.push_back(*found);
+        pos = found->end;
+    }
+    return constants;
+}
+
+}  // namespace equivalence
+
+}  // namespace qx::expr

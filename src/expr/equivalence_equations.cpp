@@ -1,0 +1,155 @@
+// Equations compared through their difference formulas l-(r): samelinequat asks two equations
+// for proportional differences at three points; samelinearsys reduces two systems of linear
+// equations to reduced row echelon form and compares the forms.
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "expr/equivalence.h"
+#include "expr/equivalence_internal.h"
+#include "expr/expr.h"
+
+namespace qx::expr {
+
+namespace {
+
+using equivalence::LetterSet;
+
+constexpr std::size_t kEquationBuffer = 200;
+constexpr std::size_t kSystemBuffer = 500;
+constexpr double kAbsoluteTolerance = 1e-5;
+constexpr const char* kEquationPoints[] = {"x=1.231,y=1.312", "x=-2.467,y=2.045", "x=-3.556,y=3.902"};
+constexpr std::size_t kMaxEquations = 10;
+// The columns of a system: one per letter a..z, then the constants.
+constexpr std::size_t kConstantColumn = kVariableCount;
+constexpr std::size_t kColumns = kVariableCount + 1;
+
+// The equation l = r as the formula l-(r), split at its first '='; nothing without one.
+std::optional<std::string> difference_formula(std::string_view equation) {
+    const std::size_t equals = equation.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return std::string(equation.substr(0, equals)) + "-(" + std::string(equation.substr(equals + 1)) + ")";
+}
+
+struct PointValue {
+    double value = 0.0;
+    bool usable = false;  // defined and without a syntax error
+};
+
+PointValue value_at(FormulaContext& context, const std::string& formula, const char* point) {
+    std::string binding = point;
+    const double value = evaluate_formula(context, formula, binding);
+    return {value, !context.syntax_error && !context.undefined};
+}
+
+using Row = std::vector<double>;
+
+// The rows of a system: the coefficient of every letter the text uses and the constant (minus
+// the difference formula's value at zero). Nothing when an equation lacks '=', does not parse
+// or has no value at zero, or there are more than ten.
+std::optional<std::vector<Row>> system_rows(FormulaContext& context, std::string_view text, LetterSet& letters) {
+    equivalence::note_letters(text, letters);
+    std::vector<Row> rows;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t stop = text.find_first_of("\r,", start);
+        if (stop == std::string_view::npos) stop = text.size();
+        const std::string_view equation = text.substr(start, stop - start);
+        start = stop + 1;
+        if (equation.empty()) continue;
+        if (rows.size() == kMaxEquations) return std::nullopt;
+        const std::optional<std::string> formula = difference_formula(equation);
+        if (!formula) return std::nullopt;
+        ExprTree tree = parse_formula(context, *formula);
+        if (context.syntax_error) return std::nullopt;
+        context.variables.fill(0.0);
+        const double at_zero = evaluate_tree(context, *tree);
+        if (context.undefined) return std::nullopt;
+        Row row(kColumns, 0.0);
+        row[kConstantColumn] = -at_zero;
+        for (std::size_t letter = 0; letter < kVariableCount; ++letter) {
+            if (!letters[letter]) continue;
+            context.variables.fill(0.0);
+            context.variables[letter] = 1.0;
+            // An undefined value counts as 0, as the evaluator gives it.
+            row[letter] = evaluate_tree(context, *tree) - at_zero;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Reduces the rows over the used letter columns in alphabetical order; gives the number of
+// pivot rows, which stand first.
+std::size_t reduce_rows(std::vector<Row>& rows, const LetterSet& letters) {
+    std::size_t pivots = 0;
+    for (std::size_t column = 0; column < kVariableCount; ++column) {
+        if (!letters[column]) continue;
+        std::size_t pivot = pivots;
+        while (pivot < rows.size() && rows[pivot][column] == 0.0) ++pivot;
+        if (pivot == rows.size()) continue;
+        std::swap(rows[pivot], rows[pivots]);
+        Row& top = rows[pivots];
+        const double divisor = top[column];
+        for (double& entry : top) entry /= divisor;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (r == pivots) continue;
+            const double factor = rows[r][column];
+            if (factor == 0.0) continue;
+            for (std::size_t c = 0; c < kColumns; ++c) rows[r][c] -= factor * top[c];
+        }
+        ++pivots;
+    }
+    return pivots;
+}
+
+}  // namespace
+
+bool samelinequat(FormulaContext& context, std::string_view first, std::string_view second) {
+    const std::optional<std::string> a = equivalence::working_text(first, kEquationBuffer);
+    const std::optional<std::string> b = equivalence::working_text(second, kEquationBuffer);
+    if (!a || !b) return false;
+    const std::optional<std::string> f = difference_formula(*a);
+    if (!f) return false;
+    const PointValue f1 = value_at(context, *f, kEquationPoints[0]);
+    if (!f1.usable || std::fabs(f1.value) < kAbsoluteTolerance) return false;
+    const std::optional<std::string> g = difference_formula(*b);
+    if (!g) return false;
+    const PointValue g1 = value_at(context, *g, kEquationPoints[0]);
+    if (!g1.usable || std::fabs(g1.value) < kAbsoluteTolerance) return false;
+    // At the other two points an undefined value counts as 0, as the evaluator gives it.
+    for (int point = 1; point <= 2; ++point) {
+        const double fk = value_at(context, *f, kEquationPoints[point]).value;
+        const double gk = value_at(context, *g, kEquationPoints[point]).value;
+        if (!nearly_equal(fk * g1.value, gk * f1.value)) return false;
+    }
+    return true;
+}
+
+bool samelinearsys(FormulaContext& context, std::string_view first, std::string_view second) {
+    const std::optional<std::string> a = equivalence::working_text(first, kSystemBuffer);
+    const std::optional<std::string> b = equivalence::working_text(second, kSystemBuffer);
+    if (!a || !b) return false;
+    LetterSet letters_a{};
+    LetterSet letters_b{};
+    std::optional<std::vector<Row>> rows_a = system_rows(context, *a, letters_a);
+    if (!rows_a) return false;
+    std::optional<std::vector<Row>> rows_b = system_rows(context, *b, letters_b);
+    if (!rows_b) return false;
+    // The letter a is not part of this test; b to z must be used alike.
+    for (std::size_t letter = 1; letter < kVariableCount; ++letter)
+        if (letters_a[letter] != letters_b[letter]) return false;
+    const std::size_t pivots_a = reduce_rows(*rows_a, letters_a);
+    const std::size_t pivots_b = reduce_rows(*rows_b, letters_b);
+    if (pivots_a != pivots_b) return false;
+    for (std::size_t r = 0; r < pivots_a; ++r) {
+        for (std::size_t column = 0; column < kColumns; ++column) {
+            if (column != kConstantColumn && !letters_a[column]) continue;
+            if (!nearly_equal((*rows_a)[r][column], (*rows_b)[r][column])) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace qx::expr

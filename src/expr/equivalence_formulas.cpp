@@ -1,0 +1,179 @@
+// Formulas compared by value: sameexpres samples both formulas at random points around ten
+// centres; samefactors then requires every factor of the first formula that is not constant to
+// be a constant multiple of a factor of the second.
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "expr/equivalence.h"
+#include "expr/equivalence_internal.h"
+#include "expr/expr.h"
+
+namespace qx::expr {
+
+namespace {
+
+using equivalence::LetterSet;
+
+constexpr std::size_t kFormulaBuffer = 200;
+constexpr std::array<double, 10> kCentres = {20, 0.5, -10, -0.5, 0.8, -0.8, 2.5, -2.5, 10, -20};
+constexpr double kSpreadUnit = 1.0 / 65534;
+constexpr double kSpreadOffset = 0.25;
+// Five agreeing points decide: matches counts from 1 and must pass this.
+constexpr int kDecidingMatches = 5;
+constexpr int kMatchesPerCentre = 3;
+
+constexpr double kAbsoluteTolerance = 1e-5;
+constexpr std::array<double, 4> kFactorSettings = {0.21, -0.22, 2.23, -2.24};
+constexpr double kRatioBase = 0.22;
+constexpr double kRatioSpread = 0.01;
+constexpr int kRatioTrials = 4;
+constexpr int kRatioAgreements = 3;  // counted from 1
+constexpr std::size_t kMaxFactors = 10;
+
+// The value of a tree, or nothing when it is undefined.
+std::optional<double> value_of(FormulaContext& context, ExprNode& node) {
+    const double value = evaluate_tree(context, node);
+    if (context.undefined) return std::nullopt;
+    return value;
+}
+
+// The operands of the top-level product, flattened left to right through nested products,
+// or the whole tree; a power stands for its base and a square root for its radicand. Gives
+// false when there are more than ten.
+bool collect_factors(ExprNode& node, std::vector<ExprNode*>& factors) {
+    if (node.kind == NodeKind::product && node.left && node.right)
+        return collect_factors(*node.left, factors) && collect_factors(*node.right, factors);
+    if (factors.size() == kMaxFactors) return false;
+    ExprNode* factor = &node;
+    if ((factor->kind == NodeKind::power || factor->kind == NodeKind::square_root) && factor->left)
+        factor = factor->left.get();
+    factors.push_back(factor);
+    return true;
+}
+
+void set_letters(FormulaContext& context, const LetterSet& letters, double value) {
+    for (int slot = 0; slot < kVariableCount; ++slot)
+        if (letters[static_cast<std::size_t>(slot)]) context.variables[static_cast<std::size_t>(slot)] = value;
+}
+
+// A factor is constant when it is defined at the four settings and keeps its first value.
+bool is_constant_factor(FormulaContext& context, const LetterSet& letters, ExprNode& factor) {
+    std::optional<double> first;
+    for (double setting : kFactorSettings) {
+        set_letters(context, letters, setting);
+        const std::optional<double> value = value_of(context, factor);
+        if (!value) return false;
+        if (!first) first = value;
+        else if (std::fabs(*value - *first) > kAbsoluteTolerance) return false;
+    }
+    return true;
+}
+
+// Up to four trials at random points near 0.22: two ratios F/G that agree with the previous
+// trial's ratio make G proportional; a trial where either is undefined ends the search.
+bool is_proportional(FormulaContext& context, RandomGenerator& random, const LetterSet& letters, ExprNode& f,
+                     ExprNode& g) {
+    int agreements = 1;
+    double previous_ratio = 0.0;
+    for (int trial = 0; trial < kRatioTrials; ++trial) {
+        for (int slot = 0; slot < kVariableCount; ++slot)
+            if (letters[static_cast<std::size_t>(slot)])
+                context.variables[static_cast<std::size_t>(slot)] =
+                    kRatioBase + kRatioSpread * random.next() / RandomGenerator::kMax;
+        const std::optional<double> f_value = value_of(context, f);
+        if (!f_value) return false;
+        const std::optional<double> g_value = value_of(context, g);
+        if (!g_value) return false;
+        if (*g_value != 0.0) {
+            const double ratio = *f_value / *g_value;
+            if (std::fabs(ratio - previous_ratio) < kAbsoluteTolerance) ++agreements;
+            previous_ratio = ratio;
+            if (agreements >= kRatioAgreements) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
+                std::string_view second) {
+    const std::optional<std::string> a = equivalence::working_text(first, kFormulaBuffer);
+    const std::optional<std::string> b = equivalence::working_text(second, kFormulaBuffer);
+    if (!a || !b) return false;
+    LetterSet letters{};
+    equivalence::note_letters(*a, letters);
+    equivalence::note_letters(*b, letters);
+
+    ExprTree tree_a = parse_formula(context, *a);
+    if (context.syntax_error) return false;
+    ExprTree tree_b = parse_formula(context, *b);
+    if (context.syntax_error) return false;
+
+    bool agree = true;
+    bool same_definedness = true;
+    int matches = 1;
+    std::size_t centre = 0;
+    while (matches <= kDecidingMatches && centre < kCentres.size() && agree) {
+        for (int slot = 0; slot < kVariableCount; ++slot)
+            if (letters[static_cast<std::size_t>(slot)])
+                context.variables[static_cast<std::size_t>(slot)] =
+                    random.next() * kSpreadUnit + kCentres[centre] - kSpreadOffset;
+        const std::optional<double> value_a = value_of(context, *tree_a);
+        const std::optional<double> value_b = value_of(context, *tree_b);
+        if (value_a && value_b) {
+            if (nearly_equal(*value_a, *value_b)) {
+                if (matches == kMatchesPerCentre) ++centre;
+                ++matches;
+            } else {
+                agree = false;
+            }
+        } else {
+            if (value_a.has_value() != value_b.has_value()) same_definedness = false;
+            ++centre;
+        }
+    }
+    return agree && (matches > kDecidingMatches || (same_definedness && centre == kCentres.size()));
+}
+
+bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::string_view first,
+                    std::string_view second) {
+    return sameexpres(context, random, first, second);
+}
+
+bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_view first,
+                 std::string_view second) {
+    if (!sameexpres(context, random, first, second)) return false;
+    const std::optional<std::string> a = equivalence::working_text(first, kFormulaBuffer);
+    const std::optional<std::string> b = equivalence::working_text(second, kFormulaBuffer);
+    if (!a || !b) return false;
+    // The letter a takes no part: it keeps the value of sameexpres's last test point.
+    LetterSet letters{};
+    equivalence::note_letters(*a, letters);
+    equivalence::note_letters(*b, letters);
+    letters[0] = false;
+
+    ExprTree tree_a = parse_formula(context, *a);
+    if (context.syntax_error) return false;
+    ExprTree tree_b = parse_formula(context, *b);
+    if (context.syntax_error) return false;
+    std::vector<ExprNode*> factors_a;
+    std::vector<ExprNode*> factors_b;
+    if (!collect_factors(*tree_a, factors_a) || !collect_factors(*tree_b, factors_b)) return false;
+
+    for (ExprNode* f : factors_a) {
+        if (is_constant_factor(context, letters, *f)) continue;
+        bool partnered = false;
+        for (ExprNode* g : factors_b) {
+            if (is_proportional(context, random, letters, *f, *g)) {
+                partnered = true;
+                break;
+            }
+        }
+        if (!partnered) return false;
+    }
+    return true;
+}
+
+}  // namespace qx::expr

@@ -1,0 +1,269 @@
+// The equivalence tests on tables of math texts: each row holds two texts and the verdict
+// the test gives. Random test points come from a generator seeded as the tutor seeds it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "expr/equivalence.h"
+#include "expr_test_helpers.h"
+
+namespace qx::expr {
+namespace {
+
+using testing::visible;
+
+#define MATRIX(rows) "\x81" rows "\x82"
+#define PROTECTED(x) "\x85" x "\x86"
+
+struct PairCase {
+    std::string first;
+    std::string second;
+    bool expected;
+};
+
+using PairTest = bool (*)(FormulaContext&, std::string_view, std::string_view);
+using RandomPairTest = bool (*)(FormulaContext&, RandomGenerator&, std::string_view, std::string_view);
+
+void expect_pairs(PairTest test, const std::vector<PairCase>& cases) {
+    for (const PairCase& c : cases) {
+        FormulaContext context;
+        EXPECT_EQ(test(context, c.first, c.second), c.expected) << visible(c.first) << "  vs  " << visible(c.second);
+    }
+}
+
+// Each row is tried under several seeds: the verdicts must not depend on the points drawn.
+void expect_random_pairs(RandomPairTest test, const std::vector<PairCase>& cases) {
+    for (const PairCase& c : cases) {
+        for (std::uint32_t seed : {2u, 12345u, 987654321u}) {
+            FormulaContext context;
+            RandomGenerator random;
+            random.seed(seed);
+            EXPECT_EQ(test(context, random, c.first, c.second), c.expected)
+                << visible(c.first) << "  vs  " << visible(c.second) << "  seed " << seed;
+        }
+    }
+}
+
+// 1+1+...+1 with `length` codes (an odd number).
+std::string sum_of_ones(std::size_t length) {
+    std::string text = "1";
+    while (text.size() < length) text += "+1";
+    return text;
+}
+
+TEST(Equivalence, NearlyEqualScalesByTheFirstValue) {
+    struct Case {
+        double a, b;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {500, 500.9, true}, {500, 501.5, false}, {5, 5.009, true},   {5, 5.02, false},
+        {1, 1.005, true},   {0, 1e-9, true},     {0.5, 0.5009, true}, {0.5, 0.502, false},
+        {1e-9, 2e-9, true}, {0, 1e-7, false},    {-3, -3.001, true},  {100, 100.9, true},
+        {1e6, 1000999, true}, {1e6, 1002000, true}, {999999, 1000999, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(nearly_equal(c.a, c.b), c.expected) << c.a << " " << c.b;
+    // The scale comes from the first value: 9.99 scales by 10, 10.01 by 100.
+    EXPECT_FALSE(nearly_equal(9.99, 10.02));
+    EXPECT_TRUE(nearly_equal(10.02, 9.99));
+}
+
+TEST(Equivalence, MatchSetsIgnoresOrderAndDuplicates) {
+    auto same = [](int x, int y) { return x == y; };
+    const std::vector<int> a = {1, 1, 2};
+    const std::vector<int> b = {2, 1};
+    const std::vector<int> c = {1, 2, 3};
+    const std::vector<int> eleven(11, 4);
+    EXPECT_TRUE(match_sets(std::span<const int>(a), std::span<const int>(b), same));
+    EXPECT_FALSE(match_sets(std::span<const int>(a), std::span<const int>(c), same));
+    EXPECT_FALSE(match_sets(std::span<const int>(eleven), std::span<const int>(eleven), same));
+}
+
+TEST(Equivalence, StripProtectedPrefixDropsOnlyALeadingRegion) {
+    EXPECT_EQ(strip_protected_prefix(PROTECTED("y =") "2x"), "2x");
+    EXPECT_EQ(strip_protected_prefix("2x" PROTECTED("a")), "2x" PROTECTED("a"));
+    EXPECT_EQ(strip_protected_prefix("\x85open"), "");
+}
+
+TEST(Equivalence, SameexpresComparesAtTestPoints) {
+    expect_random_pairs(sameexpres, {
+        {"x" SUP "2" SUB "-1", "(x-1)(x+1)", true},
+        {"sin" SUP "2" SUB "x+cos" SUP "2" SUB "x", "1", true},
+        {"x", "-x", false},
+        {ROOT("x" SUP "2" SUB), "x", true},
+        {"ln x", "ln x", true},
+        {"ln x", "ln(x)", true},
+        {"x+1", "x+1.0001", true},
+        {"x+1", "x+1.1", false},
+        {FRAC("x" SUP "2" SUB "-1", "x-1"), "x+1", true},
+        {"2x+3y", "3y+2x", true},
+        {"2x+3y", "3x+2y", false},
+        {"X+1", "1+x", true},
+        {PROTECTED("y =") "2(x+1)", "2x+2", true},
+        // Undefined at the same points of every centre: equivalent.
+        {"ln(-x" SUP "2" SUB "-1)", ROOT("-1-x" SUP "2" SUB), true},
+        {"3+", "3", false},
+        {"x", "x)", false},
+        {"", "", false},
+        {"=", "=", false},
+        // A text of 199 codes fits the working buffer; one of 200 does not.
+        {sum_of_ones(199), sum_of_ones(199), true},
+        {sum_of_ones(199) + " ", sum_of_ones(199), false},
+    });
+}
+
+TEST(Equivalence, SamedintegralsEvaluatesIntegralsAsFormulas) {
+    expect_random_pairs(samedintegrals, {
+        {INTEGRAL("1", "x dx", "0"), "0.5", true},
+        {INTEGRAL("2", "2x dx", "0"), "4", true},
+        {INTEGRAL("1", "x dx", "0"), "1", false},
+    });
+}
+
+TEST(Equivalence, SamefactorsWantsEveryFactorOfTheFirst) {
+    expect_random_pairs(samefactors, {
+        {"(x+1)(x-1)", "(x-1)(x+1)", true},
+        {"2(x+1)", "2x+2", true},
+        {"2x+2", "2(x+1)", true},
+        {"x" SUP "2" SUB "-1", "(x-1)(x+1)", false},
+        {"(x-1)(x+1)", "x" SUP "2" SUB "-1", false},
+        {"(x+1)" SUP "2" SUB, "(x+1)(x+1)", true},
+        {"-(x-2)(x+3)", "(2-x)(x+3)", true},
+        {"x(x+1)", "x" SUP "2" SUB "+x", false},
+        {"(x+1)(x-1)", "(x+1)(x-2)", false},
+    });
+}
+
+TEST(Equivalence, SamelinequatComparesProportionalEquations) {
+    expect_pairs(samelinequat, {
+        {"2x+4y=6", "x+2y=3", true},
+        {"x+y=1", "x+y=2", false},
+        {"y=2x+1", "2x-y=-1", true},
+        {"x+y", "x+y=2", false},
+        {"x+y=1", "x+y+z=1", false},
+        // The difference vanishes at the first point.
+        {"x=1.231", "x=1.231", false},
+    });
+}
+
+TEST(Equivalence, SamelinearsysComparesReducedForms) {
+    expect_pairs(samelinearsys, {
+        {"x+y=3,x-y=1", "2x=4,y=1", true},
+        {"x+y=3\rx-y=1", "y=1,x=2", true},
+        {"x+y=3,x-y=1", "x=2,y=2", false},
+        {"x+y=3", "2x+2y=6", true},
+        {"x+y=3", "x+y=4", false},
+        {"x+y=3,2x+2y=6", "x+y=3", true},
+        {"x+y=3,x-y=1", "x+z=3,x-z=1", false},
+        {"x+y=3,x-y", "x+y=3", false},
+        {"x+y=3,,", "x+y=3", true},
+    });
+}
+
+TEST(Equivalence, ConstantListsCompareTheNumbersOfTexts) {
+    expect_pairs(sameconstants, {
+        {"x=3 or x=-2", "x=-2, x=3", true},
+        {"x=3", "x=4", false},
+        {"y = 2x + 3", "y=2x+3", true},
+        // A constant runs as far as the finder reads: 3+2 is one constant, 5.
+        {"y=2x+3", "y=3+2x", false},
+        {"x", "y", false},
+        {"1;2;3;4;5;6;7;8;9;10", "10;9;8;7;6;5;4;3;2;1", true},
+        {"1;2;3;4;5;6;7;8;9;10;11", "1;2;3;4;5;6;7;8;9;10;11", false},
+        {"x - y = 5", "5", true},
+    });
+    expect_pairs(samepoints, {
+        {"(1,2)", "(1, 2)", true},
+        {"(1,2)", "(2,1)", false},
+        {"P(" FRAC("1", "2") ", 3)", "(0.5,3)", true},
+        {"(1,2", "(1,2)", false},
+        {"1,2", "1,2", false},
+        {"(1,2) and (3,4)", "(1,2)", true},
+    });
+    expect_pairs(samematrix, {
+        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r3\t4"), true},
+        {"(" MATRIX("1\t-2\r3\t4") ")", MATRIX("1\t-2\r3\t4"), true},
+        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r4\t3"), false},
+        {MATRIX("1\t2\r3"), MATRIX("1\t2\r3\t4"), false},
+        {MATRIX(FRAC("1", "2") "\t0"), MATRIX("0.5\t0"), true},
+    });
+}
+
+TEST(Equivalence, FirstConstantTextIsWhatCleancKeeps) {
+    FormulaContext context;
+    EXPECT_EQ(first_constant_text(context, "x = 2*3.5 units"), "2*3.5");
+    EXPECT_EQ(first_constant_text(context, PROTECTED("12") "x = 4"), "4");
+    EXPECT_EQ(first_constant_text(context, "no numbers"), "");
+    EXPECT_EQ(first_constant_text(context, "- then 7"), "7");
+}
+
+TEST(Equivalence, SameintervalsJoinsTouchingIntervals) {
+    expect_pairs(sameintervals, {
+        {"[1,2)[2,3]", "[1,3]", true},
+        {"(1,2)(2,3)", "(1,3)", false},
+        {"(-" INF ",3)", "(-1000000,3)", true},
+        {"[1,2]U(1,3)", "[1,3)", true},
+        {"(1,3)", "(1,3]", false},
+        {"(1,2]U[2,3)", "(1,3)", true},
+        {"(2,3)U(0,1)", "(0,1)U(2,3)", true},
+        {"(0,5)U(1,2)", "(0,5)", true},
+        {"(" FRAC("1", "2") ",1)", "(0.5, 1)", true},
+        {"(1,2", "(1,2)", false},
+        {"(1 2)", "(1 2)", false},
+        {"(1,y)", "(1,y)", false},
+        {"no interval", "", true},
+    });
+}
+
+TEST(Equivalence, SameinequalComparesSolutionSets) {
+    expect_pairs(sameinequal, {
+        {"x>3", "3<x", true},
+        {"x&3", "3!x", true},
+        {"x>3", "x&3", false},
+        {"5>x>3", "3<x<5", true},
+        {"x<2 or x>5", "x>5 or x<2", true},
+        {"x<2 or x>5", "x<2", false},
+        {"x<2 or x>5", "x<2, x>5", true},
+        {"x<-1", "-1>x", true},
+        {"x<1+1", "x<2", true},
+        {"All", "all real numbers", true},
+        {"all", "x<3", false},
+        {"null", "NULL", true},
+        {"x=3", "x=3", false},
+        {"x<3", "x<3 or x>4", false},
+        {"x<", "x<", false},
+    });
+}
+
+TEST(Equivalence, IsreducedTestsForCommonFactors) {
+    struct Case {
+        std::string text;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {FRAC("6", "8"), false},
+        {FRAC("3", "4"), true},
+        {"5", true},
+        {"", true},
+        {FRAC("x" SUP "2" SUB "+2x+1", "x+1"), false},
+        {FRAC("x" SUP "2" SUB "-1", "x-1"), false},
+        {FRAC("x+1", "x-1"), true},
+        {FRAC("2x", "4"), true},
+        {"-3/4", true},
+        {FRAC("x" SUP "2" SUB "+1", "x" SUP "3" SUB "+x"), false},
+        {FRAC("x" SUP "2" SUB "+1", "x" SUP "3" SUB "+2"), true},
+        {FRAC("0", "5"), false},
+        {FRAC("0", "1"), true},
+        {FRAC("x", "y"), false},
+        {FRAC("1", "x" SUP "8" SUB), false},
+        {"3/", false},
+    };
+    for (const Case& c : cases) {
+        FormulaContext context;
+        EXPECT_EQ(isreduced(context, c.text), c.expected) << visible(c.text);
+    }
+}
+
+}  // namespace
+}  // namespace qx::expr
