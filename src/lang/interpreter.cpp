@@ -6,7 +6,6 @@
 
 #include "lang/builtin_equivalence.h"
 #include "lang/builtin_formulas.h"
-#include "lang/markup_hook.h"
 
 namespace qx::lang {
 
@@ -15,7 +14,6 @@ Interpreter::Interpreter(ClockFunction clock_function) : clock(std::move(clock_f
     init_character_classes(classes);
     install_interpreter_builtins(builtins);
     install_formula_routines(builtins);
-    install_markup_preprocessor(*this);
     install_equivalence_routines(builtins);
 }
 
