@@ -2,6 +2,10 @@
 // of the current window.
 #include "shell/screen.h"
 
+#include <memory>
+#include <vector>
+
+#include "expr/plot.h"
 #include "platform/errors.h"
 
 namespace qx::shell {
@@ -25,6 +29,26 @@ Screen::Screen(graphics::Platform& platform, mathtext::MathTextContext& text, co
       windows_(platform.vga()),
       renderer_(platform.vga(), text, [this] { return current_render_window(); }) {
     renderer_.set_page_prompt([this] { return page_prompt(); });
+    // Embedded graphics are drawn by the plot command language; its labels are math text in
+    // small mode, drawn into cells of their own so the text around the graphic keeps its
+    // layout, line table and mode.
+    expr::PlotSurface plot{&platform.vga(), [this] {
+        const mathtext::RenderWindow w = current_render_window();
+        return expr::PlotWindow{w.x1, w.y1, w.x2, w.y2, w.background};
+    }, [this](int x, int y, std::string_view label, int colour_type) {
+        const auto kept = std::make_unique<mathtext::MathTextContext>(text_);
+        std::vector<mathtext::LayoutCell> cells(mathtext::layout_buffer_cells);
+        for (mathtext::LayoutCell& cell : cells) cell.colour = static_cast<std::int16_t>(colour_type);
+        const bool paging = renderer_.paging();
+        renderer_.set_paging(false);
+        text_.mode = mathtext::DrawMode::small;
+        renderer_.set_label_origin(x, y);
+        int row = 1, column = 1;
+        renderer_.draw_math_text(row, column, label, cells, 0, 100);
+        renderer_.set_paging(paging);
+        text_ = *kept;
+    }};
+    renderer_.set_graphic_painter(expr::PlotPainter(std::move(plot)));
 }
 
 // With no window selected, text goes to the whole screen in black on white.
