@@ -6,6 +6,7 @@
 
 #include "lang/builtin_equivalence.h"
 #include "lang/builtin_formulas.h"
+#include "lang/markup_hook.h"
 
 namespace qx::lang {
 
@@ -14,6 +15,7 @@ Interpreter::Interpreter(ClockFunction clock_function) : clock(std::move(clock_f
     init_character_classes(classes);
     install_interpreter_builtins(builtins);
     install_formula_routines(builtins);
+    install_markup_preprocessor(*this);
     install_equivalence_routines(builtins);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "expr/plot.h"
 #include "shell/screen_fixture.h"
 
 namespace qx::shell::testing {
@@ -213,6 +214,44 @@ TEST_F(PlotTest, StrokesAreCutAtTheBox) {
     EXPECT_EQ(count(0, 9, 32, 9, kBlack), 33);
     EXPECT_EQ(others(33, 0, 300, 60), 0);
     EXPECT_EQ(others(0, 28, 32, 100), 0);
+}
+
+// A box that reaches past the window is cut at the window's inside, so the frame stays.
+TEST_F(PlotTest, ABoxReachingPastTheWindowKeepsItsFrame) {
+    const platform::ScreenImage before = fixture_.snapshot();
+    draw("2000,75,1800,0;I,0,40,10;L,0,0,1000,0;");
+    const int y = window_->y1 + 12;
+    EXPECT_EQ(count_colour(screen_, {window_->x1 + 576, y, window_->x2 - 1, y}, kBlack),
+              window_->x2 - window_->x1 - 576);
+    for (int x = window_->x2; x < platform::kScreenWidth; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y * platform::kScreenWidth + x);
+        EXPECT_EQ(screen_[i], before[i]) << x;
+    }
+}
+
+// The hook can run without a screen: a surface with no label painter skips labels.
+TEST(PlotCommands, RunWithoutALabelPainter) {
+    platform::Settings settings;
+    settings.headless = true;
+    platform::Platform machine(settings);
+    platform::Vga& vga = machine.vga();
+    vga.set_video_mode(18);
+    vga.set_color(15);
+    vga.draw_rectangle(platform::Vga::kFilled, 0, 0, 639, 479);
+    vga.set_color(0);
+    expr::PlotSurface surface{&vga, [] { return expr::PlotWindow{}; }, nullptr};
+    expr::FormulaContext formulas;
+    expr::run_plot_commands(surface, formulas, "100,75,0,0;I,50,40,10;C,1,1,label;G,x,-1,1;", 1,
+                            expr::kTextSamplingStep);
+    const platform::ScreenImage screen = vga.snapshot();
+    // y = x from box (40, 30) to (60, 50): pixels (12, 16) to (19, 9).
+    EXPECT_EQ(screen[16 * platform::kScreenWidth + 12], kBlack);
+    EXPECT_EQ(screen[9 * platform::kScreenWidth + 19], kBlack);
+    const int drawn = count_other(screen, {0, 0, 639, 479}, kWhite);
+    EXPECT_GE(drawn, 8);
+    EXPECT_EQ(count_other(screen, {12, 9, 19, 16}, kWhite), drawn);
+    // x keeps the last sampled value.
+    EXPECT_EQ(formulas.variables['x' - 'a'], 1.0);
 }
 
 TEST_F(PlotTest, ALabelIsSmallMathTextInTheCurrentColour) {

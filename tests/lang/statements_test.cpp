@@ -67,7 +67,7 @@ TEST(Statements, ASecondRunStartsFromTheValuesOfTheFirst) {
 TEST(Statements, StoreAssignmentPassesTheTextThroughThePreprocessor) {
     auto ran = testing::run(testing::program("", "text1 ::= 'a$x$'; text2 := 'a$x$';"));
     ASSERT_EQ(ran->error, "");
-    EXPECT_EQ(ran->text1(), "a$x$");  // no preprocessor yet: stored unchanged
+    EXPECT_EQ(ran->text1(), "ax");  // the markup preprocessor typesets the formula
     int seen_line = 0;
     ran->interpreter->preprocess_markup = [&](Interpreter&, std::vector<char>& area, int line) {
         seen_line = line;

@@ -1,15 +1,21 @@
-// qxtool render TEXT -o FILE.png [--font PATH]: draws a math text as a problem's first text
-// is drawn (problem screen, problem window, line 1, column 1) on a screen that lives in
-// memory, and writes that screen as a PNG. TEXT uses the event log's escapes (\xHH, \\).
+// qxtool render TEXT -o FILE.png [--font PATH] [--markup]: draws a math text as a problem's
+// first text is drawn (problem screen, problem window, line 1, column 1) on a screen that
+// lives in memory, and writes that screen as a PNG. TEXT uses the event log's escapes (\xHH,
+// \\). With --markup, TEXT is markup and is first preprocessed as a store assignment
+// ("::=") on line 1 of an algorithm without parameter variables would preprocess it.
 //
 // The font file is the one named by --font, else "tutorial.fon" in the current folder, else
 // fonts/tutorial.fon of the source tree this program was built from.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "commands.h"
+#include "lang/error_report.h"
+#include "lang/interpreter.h"
 #include "mathtext/layout_context.h"
 #include "platform/errors.h"
 #include "platform/platform.h"
@@ -24,10 +30,11 @@ struct RenderRequest {
     std::string text;
     std::string output;
     std::string font;
+    bool markup = false;
 };
 
 int usage() {
-    std::fputs("usage: qxtool render TEXT -o FILE.png [--font PATH]\n", stderr);
+    std::fputs("usage: qxtool render TEXT -o FILE.png [--font PATH] [--markup]\n", stderr);
     return 2;
 }
 
@@ -48,6 +55,8 @@ std::optional<RenderRequest> read_request(const Arguments& args) {
             request.output = args[++i];
         } else if (word == "--font" && has_value) {
             request.font = args[++i];
+        } else if (word == "--markup") {
+            request.markup = true;
         } else if (!have_text && word.rfind("--", 0) != 0) {
             // A text may start with a minus sign ("-x+1"); only "--" starts an option.
             request.text = platform::unescape_text(word);
@@ -61,11 +70,28 @@ std::optional<RenderRequest> read_request(const Arguments& args) {
     return request;
 }
 
+// The text as the store assignment leaves it: the same length checks around the same markup
+// hook, with the messages named after this command.
+std::string preprocessed(const std::string& text) {
+    constexpr std::size_t kLongestText = 999;
+    constexpr int kLine = 1;
+    lang::Interpreter interpreter;
+    interpreter.algorithm_name = "render";
+    if (text.size() > kLongestText) lang::report_run_error(interpreter, lang::RunMessage::StringTooLong, kLine);
+    std::vector<char> area(text.begin(), text.end());
+    area.resize(text.size() + 100, '\0');
+    if (interpreter.preprocess_markup) interpreter.preprocess_markup(interpreter, area, kLine);
+    std::string rewritten(area.data(), strnlen(area.data(), area.size()));
+    if (rewritten.size() > kLongestText) lang::report_run_error(interpreter, lang::RunMessage::StringTooLong, kLine);
+    return rewritten;
+}
+
 }  // namespace
 
 int run_render(const Arguments& args) {
-    const std::optional<RenderRequest> request = read_request(args);
+    std::optional<RenderRequest> request = read_request(args);
     if (!request) return usage();
+    if (request->markup) request->text = preprocessed(request->text);
     if (!std::filesystem::exists(request->font)) {
         throw FatalError(format_text("Font file %s not found.", request->font.c_str()));
     }
