@@ -24,6 +24,7 @@ constexpr std::size_t kMaxEquations = 10;
 // The columns of a system: one per letter a..z, then the constants.
 constexpr std::size_t kConstantColumn = kVariableCount;
 constexpr std::size_t kColumns = kVariableCount + 1;
+constexpr double kEliminationResidue = 1e-9;
 
 // The equation l = r as the formula l-(r), split at its first '='; nothing without one.
 std::optional<std::string> difference_formula(std::string_view equation) {
@@ -62,7 +63,7 @@ std::optional<std::vector<Row>> system_rows(FormulaContext& context, std::string
         const std::optional<std::string> formula = difference_formula(equation);
         if (!formula) return std::nullopt;
         ExprTree tree = parse_formula(context, *formula);
-        if (context.syntax_error) return std::nullopt;
+        if (context.syntax_error || !tree) return std::nullopt;
         context.variables.fill(0.0);
         const double at_zero = evaluate_tree(context, *tree);
         if (context.undefined) return std::nullopt;
@@ -81,7 +82,7 @@ std::optional<std::vector<Row>> system_rows(FormulaContext& context, std::string
 }
 
 // Reduces the rows over the used letter columns in alphabetical order; gives the number of
-// pivot rows, which stand first.
+// pivot rows, which stand first. A pivot is the first remaining entry that is not 0.
 std::size_t reduce_rows(std::vector<Row>& rows, const LetterSet& letters) {
     std::size_t pivots = 0;
     for (std::size_t column = 0; column < kVariableCount; ++column) {
@@ -97,7 +98,12 @@ std::size_t reduce_rows(std::vector<Row>& rows, const LetterSet& letters) {
             if (r == pivots) continue;
             const double factor = rows[r][column];
             if (factor == 0.0) continue;
-            for (std::size_t c = 0; c < kColumns; ++c) rows[r][c] -= factor * top[c];
+            for (std::size_t c = 0; c < kColumns; ++c) {
+                rows[r][c] -= factor * top[c];
+                // What elimination leaves of a cancelled entry is rounding, not a coefficient:
+                // 0.3 - 3 * 0.1 must not become a pivot of its own.
+                if (std::fabs(rows[r][c]) < kEliminationResidue) rows[r][c] = 0.0;
+            }
         }
         ++pivots;
     }

@@ -107,9 +107,9 @@ bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_vi
     equivalence::note_letters(*b, letters);
 
     ExprTree tree_a = parse_formula(context, *a);
-    if (context.syntax_error) return false;
+    if (context.syntax_error || !tree_a) return false;
     ExprTree tree_b = parse_formula(context, *b);
-    if (context.syntax_error) return false;
+    if (context.syntax_error || !tree_b) return false;
 
     bool agree = true;
     bool same_definedness = true;
@@ -155,9 +155,9 @@ bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_v
     letters[0] = false;
 
     ExprTree tree_a = parse_formula(context, *a);
-    if (context.syntax_error) return false;
+    if (context.syntax_error || !tree_a) return false;
     ExprTree tree_b = parse_formula(context, *b);
-    if (context.syntax_error) return false;
+    if (context.syntax_error || !tree_b) return false;
     std::vector<ExprNode*> factors_a;
     std::vector<ExprNode*> factors_b;
     if (!collect_factors(*tree_a, factors_a) || !collect_factors(*tree_b, factors_b)) return false;

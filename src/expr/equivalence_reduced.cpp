@@ -121,7 +121,7 @@ bool isreduced(FormulaContext& context, std::string_view text) {
     const std::optional<std::string> working = equivalence::working_text(text, kReducedBuffer);
     if (!working) return false;
     ExprTree tree = parse_formula(context, *working);
-    if (context.syntax_error) return false;
+    if (context.syntax_error || !tree) return false;
     if (tree->kind != NodeKind::quotient || !tree->left || !tree->right) return true;
     const std::optional<Polynomial> numerator = fit_polynomial(context, *tree->left);
     if (!numerator) return false;

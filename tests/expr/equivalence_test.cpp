@@ -158,6 +158,10 @@ TEST(Equivalence, SamelinearsysComparesReducedForms) {
         {"x+y=3,x-y=1", "x+z=3,x-z=1", false},
         {"x+y=3,x-y", "x+y=3", false},
         {"x+y=3,,", "x+y=3", true},
+        // Decimal coefficients leave rounding behind when rows cancel; it is not a pivot.
+        {"0.1x+0.2y=0.3,0.3x+0.6y=0.9", "x+2y=3", true},
+        {"0.7x+0.1y=0.8,0.3x+0.9y=1.2,x+y=2", "x=1,y=1", true},
+        {"x/3+y/7=10/21,x+y=2", "x=1,y=1", true},
     });
 }
 
@@ -187,6 +191,11 @@ TEST(Equivalence, ConstantListsCompareTheNumbersOfTexts) {
         {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r4\t3"), false},
         {MATRIX("1\t2\r3"), MATRIX("1\t2\r3\t4"), false},
         {MATRIX(FRAC("1", "2") "\t0"), MATRIX("0.5\t0"), true},
+        // At most sixteen entries a side.
+        {MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16"),
+         MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16"), true},
+        {MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16\t17"),
+         MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16\t17"), false},
     });
 }
 
@@ -262,6 +271,41 @@ TEST(Equivalence, IsreducedTestsForCommonFactors) {
     for (const Case& c : cases) {
         FormulaContext context;
         EXPECT_EQ(isreduced(context, c.text), c.expected) << visible(c.text);
+    }
+}
+
+}  // namespace
+}  // namespace qx::expr
+
+namespace qx::expr {
+namespace {
+
+// Texts of random codes drawn from the ones the tests read (brackets, relations, structure
+// codes, digits, letters) go through every test without harm; the verdicts do not matter.
+TEST(Equivalence, ArbitraryTextsAreJudgedSafely) {
+    const std::string alphabet = std::string("0123456789.,;=<>!&+-*/^()[]{}|xyaelnos ") + SUP SUB "\x1D\xDB\xDD\x40\xFB\xFD\x81\x82\r\t\x85\x86\xBA\\~";
+    RandomGenerator pick;
+    pick.seed(7);
+    for (int round = 0; round < 400; ++round) {
+        std::string texts[2];
+        for (std::string& text : texts) {
+            const int length = pick.next() % 40;
+            for (int i = 0; i < length; ++i) text += alphabet[static_cast<std::size_t>(pick.next()) % alphabet.size()];
+        }
+        FormulaContext context;
+        RandomGenerator random;
+        random.seed(static_cast<std::uint32_t>(round));
+        sameexpres(context, random, texts[0], texts[1]);
+        samefactors(context, random, texts[0], texts[1]);
+        samelinequat(context, texts[0], texts[1]);
+        samelinearsys(context, texts[0], texts[1]);
+        sameconstants(context, texts[0], texts[1]);
+        samepoints(context, texts[0], texts[1]);
+        samematrix(context, texts[0], texts[1]);
+        sameintervals(context, texts[0], texts[1]);
+        sameinequal(context, texts[0], texts[1]);
+        isreduced(context, texts[0]);
+        first_constant_text(context, texts[1]);
     }
 }
 
