@@ -1,12 +1,15 @@
 // Program entry, the start-up sequences of the four modes, and the ways out.
 #include "shell/tutor.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "platform/errors.h"
 #include "platform/file_handle.h"
+#include "shell/demo.h"
+#include "shell/test_login.h"
 
 namespace qx::shell {
 
@@ -16,6 +19,10 @@ constexpr const char* kNoVgaMessage =
     "\n\n     This computer does not have the right display hardware to run\n"
     "     this program.  A graphics card that supports the IBM VGA\n"
     "     display standard is required.";
+
+// More words than this give more problems than a state file's header can hold anyway; the
+// count is kept within reach of an int.
+constexpr std::size_t kMaxCommandWords = 1000;
 
 }  // namespace
 
@@ -36,6 +43,7 @@ int Tutor::run(const std::vector<std::string>& words) {
     try {
         try {
             flags_ = read_arguments(words);
+            command_words_ = static_cast<int>(std::min<std::size_t>(words.size(), kMaxCommandWords)) + 1;
             start_up();
         } catch (const FatalError& error) {
             fatal_error(error.message());
@@ -73,21 +81,40 @@ void Tutor::run_tutorial_sequence() {
     run_menu_cycle();
 }
 
+// The login runs in text mode, before graphics start; what fails until then is shown on the
+// login page, which the fatal message box cannot draw on.
 void Tutor::run_test_sequence() {
-    paths_ = build_paths(flags_, environment_);
-    store_.index().load_index(paths_.index);
+    TestLogin login(platform_, screen_, session_.state(), [this](int code) { leave_program(code); });
+    try {
+        paths_ = build_paths(flags_, environment_);
+        store_.index().load_index(paths_.index);
+        login.run();
+    } catch (const FatalError& error) {
+        login.show_failure(error.message());
+        throw;
+    }
     start_graphics();
-    // The login comes first; then the header is read and counted, the timer started from it,
-    // and session_.begin_tutorial() and session_.problem_loop() run the test once.
+    session_.state().count_records();
+    screen_.start_timer(session_.state().header().minutes());
+    session_.begin_tutorial();
+    session_.problem_loop();
     leave_program(0);
 }
 
+// The demo's grading routine takes the place of the course's through the session's course
+// hooks; F10 in a problem ends the program at once.
 void Tutor::run_demo_sequence() {
     start_graphics();
     paths_ = build_paths(flags_, environment_);
-    // The demo's problems are generated into a fresh state file; its grading routine takes
-    // the place of the course's through the session's course hooks, and the session's
-    // begin_tutorial() and problem_loop() then run once (F10 ends the program at once).
+    show_demo_title(platform_.vga());
+    platform_.present();
+    Demo demo(interpreter_, runner_);
+    demo.generate_demo(command_words_, session_.state(), session_.block());
+    session_.set_course_hooks(CourseHooks{{}, [demo](lang::VariableStore& block) mutable { demo.grade_demo(block); }});
+    session_.state().count_records();
+    screen_.start_timer(session_.state().header().minutes());
+    session_.begin_tutorial();
+    session_.problem_loop();
     leave_program(0);
 }
 

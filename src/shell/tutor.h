@@ -64,6 +64,9 @@ private:
     // The interpreter owns the one random generator of the run.
     lang::Interpreter interpreter_;
     bool exit_shot_taken_ = false;
+    // The words on the command line, the program's name included: demo mode generates one
+    // problem per word.
+    int command_words_ = 1;
     mathtext::MathTextContext text_context_;
     Screen screen_;
     Session session_;

@@ -1,0 +1,184 @@
+// Demo mode's title page, the generation of its problems from "p.pas" and the grading with
+// "s.pas".
+#include "shell/demo.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "lang/lang.h"
+#include "mathtext/work_buffer.h"
+#include "platform/errors.h"
+#include "platform/file_handle.h"
+#include "shell/text_screen.h"
+#include "store/problem_store.h"
+
+namespace qx::shell {
+
+namespace {
+
+namespace field = store::header_field;
+namespace layout = lang::store_layout;
+
+constexpr std::uint8_t kAnswerLine = 0x80;
+constexpr std::int16_t kDemoMark = 1;
+constexpr std::int16_t kDemoMinutes = 60;
+constexpr const char* kDemoText = "DEMO";
+constexpr const char* kTitleText = "\n\n\n          Demo: reads and runs p.pas and s.pas\n\n";
+constexpr const char* kWaitText = "\n\n\n          Wait...";
+constexpr int kWaitRow = 10;
+
+// How a demo file that is missing or cannot be read is reported.
+struct DemoFile {
+    const char* path;
+    const char* missing_message;
+    const char* read_error_message;
+};
+
+constexpr DemoFile kAlgorithmFile{kDemoAlgorithmPath,
+                                  "The file  p.pas  is not in this directory or is unreadable.",
+                                  "There was an error reading p.pas"};
+constexpr DemoFile kGradingFile{kDemoGradingPath,
+                                "The file  s.pas  is not in this directory or is unreadable.",
+                                "There was an error reading s.pas."};
+
+// The whole file followed by byte 26, the end of an algorithm text.
+store::AlgorithmText read_demo_file(const DemoFile& demo_file) {
+    FileHandle file = open_file(demo_file.path, "rb");
+    if (!file) throw FatalError(demo_file.missing_message);
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) throw FatalError(demo_file.read_error_message);
+    const long size = std::ftell(file.get());
+    if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) throw FatalError(demo_file.read_error_message);
+    mathtext::WorkBuffer bytes = mathtext::allocate_zeroed(static_cast<std::size_t>(size) + 1);
+    const std::size_t got = std::fread(bytes.data(), 1, static_cast<std::size_t>(size), file.get());
+    if (std::ferror(file.get())) throw FatalError(demo_file.read_error_message);
+    store::AlgorithmText text(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(got));
+    text.push_back(store::kEndOfText);
+    return text;
+}
+
+int eject_code() {
+    for (int code = lang::BuiltinTable::kFirstCode; code <= lang::BuiltinTable::kLastCode; ++code) {
+        if (lang::BuiltinTable::name(code) == "eject") return code;
+    }
+    return 0;
+}
+
+// Puts a handler of its own into a built-in's entry while it lives, and what was there back
+// afterwards: while the demo generates, EJECT writes into the demo's state file.
+class BuiltinOverride {
+public:
+    BuiltinOverride(lang::BuiltinTable& table, int code, lang::BuiltinHandler handler)
+        : table_(table), code_(code) {
+        if (const lang::BuiltinHandler* previous = table.find(code)) saved_ = *previous;
+        table_.set(code_, std::move(handler));
+    }
+    ~BuiltinOverride() { table_.set(code_, std::move(saved_)); }
+    BuiltinOverride(const BuiltinOverride&) = delete;
+    BuiltinOverride& operator=(const BuiltinOverride&) = delete;
+
+private:
+    lang::BuiltinTable& table_;
+    int code_;
+    lang::BuiltinHandler saved_;
+};
+
+// Appends the block as the record at the file's position and enters it in the header as
+// generated but not yet graded; returns its number.
+int write_demo_record(std::FILE* file, store::StateHeader& header, const lang::VariableStore& block) {
+    const int k = static_cast<int>(std::ftell(file) / static_cast<long>(store::kRecordSize));
+    // The header holds progress for 35 problems only; more are refused rather than written
+    // past its arrays.
+    if (k > store::kMaxProblems) throw FatalError("The tutorial has more than 35 problems.");
+    header.set_part(k, block.bytes[layout::kPart]);
+    header.set_score(k, static_cast<std::int8_t>(store::kNeverGraded));
+    header.set_tries(k, 0);
+    header.set_key(k, block.key());
+    store::ProblemRecord record{};
+    store::pack_problem(block, record);
+    if (std::fwrite(record.data(), 1, record.size(), file) != record.size()) {
+        throw FatalError("Problem writing test file.");
+    }
+    return k;
+}
+
+}  // namespace
+
+store::StateHeader fresh_demo_header() {
+    store::StateHeader header;
+    header.bytes[field::kDemoFlag] = static_cast<std::uint8_t>(kDemoMark);
+    header.set_minutes(kDemoMinutes);
+    header.set_text(field::kDemoText, 6, kDemoText);
+    header.set_text(field::kStudent, 80, kDemoText);
+    header.set_text(field::kId, 10, "000000000");
+    header.bytes[field::kCalculator] = 'Y';
+    header.bytes[field::kGrapher] = 'Y';
+    header.bytes[field::kHelp] = 'Y';
+    return header;
+}
+
+void show_demo_title(graphics::Vga& vga) {
+    text_screen::clear_page(vga);
+    vga.output_text(kTitleText);
+    text_screen::write_at(vga, kWaitRow, 1, kWaitText);
+    text_screen::write_banners(vga);
+}
+
+Demo::Demo(lang::Interpreter& interpreter, store::ProblemRunner& runner)
+    : interpreter_(interpreter), runner_(runner) {}
+
+void Demo::generate_demo(int instances, store::StateFile& state, lang::VariableStore& block) {
+    {
+        store::AlgorithmText text = read_demo_file(kAlgorithmFile);
+        lang::bind_variable_store(interpreter_, block);
+        lang::init_character_classes(interpreter_);
+        lang::compile_algorithm(interpreter_, text);
+    }
+    FileHandle file = open_file(state.path(), "wb");
+    if (!file) throw FatalError("Could not open  tutorial.fil.");
+
+    runner_.set_grading_context(store::GradingContext::building);
+    store::StateHeader& header = state.header();
+    header = fresh_demo_header();
+    // The header's slot is written again at the end; the records start at the second slot.
+    const std::vector<std::uint8_t> first_slot(store::kRecordSize, 0);
+    std::fwrite(first_slot.data(), 1, first_slot.size(), file.get());
+
+    int last = 0;
+    {
+        const BuiltinOverride eject(interpreter_.builtins, eject_code(),
+                                    [&](lang::Interpreter&, lang::Node&) {
+                                        write_demo_record(file.get(), header, block);
+                                    });
+        for (int i = 1; i <= instances; ++i) {
+            block.clear();
+            block.bytes[layout::kResult] = static_cast<std::uint8_t>(store::kNeverGraded);
+            lang::run_program(interpreter_);
+            last = write_demo_record(file.get(), header, block);
+        }
+    }
+    header.set_count(static_cast<std::int16_t>(last));
+    std::fseek(file.get(), 0, SEEK_SET);
+    if (std::fwrite(header.bytes.data(), 1, header.bytes.size(), file.get()) != header.bytes.size()) {
+        throw FatalError("Problem writing test file.");
+    }
+    file.reset();
+    lang::free_algorithm(interpreter_);
+}
+
+void Demo::grade_demo(lang::VariableStore& block) {
+    {
+        store::AlgorithmText text = read_demo_file(kGradingFile);
+        lang::bind_variable_store(interpreter_, block);
+        lang::init_character_classes(interpreter_);
+        lang::compile_algorithm(interpreter_, text);
+    }
+    const std::string whole_response(block.text(layout::kResponse));
+    const std::size_t line = whole_response.find(static_cast<char>(kAnswerLine));
+    if (line != std::string::npos) block.set_text(layout::kResponse, whole_response.substr(line + 1));
+    runner_.set_grading_context(store::GradingContext::grading);
+    lang::run_program(interpreter_);
+    if (line != std::string::npos) block.set_text(layout::kResponse, whole_response);
+    lang::free_algorithm(interpreter_);
+}
+
+}  // namespace qx::shell

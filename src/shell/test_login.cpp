@@ -1,0 +1,178 @@
+// The test login: the login page in text mode, the diskette check (every record read and
+// written back, so a failing diskette is found before the test starts rather than during it),
+// the test's particulars and the ID check.
+#include "shell/test_login.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/file_handle.h"
+#include "platform/key_codes.h"
+#include "shell/text_screen.h"
+
+namespace qx::shell {
+
+namespace {
+
+namespace field = store::header_field;
+using platform::extended_key;
+namespace scan = platform::scan;
+
+constexpr int kF10 = extended_key(scan::kF1 + 9);
+constexpr int kLeft = extended_key(scan::kLeft);
+constexpr int kRight = extended_key(scan::kRight);
+constexpr int kDel = extended_key(scan::kDel);
+
+constexpr const char* kTitleLine = "QX Tutor: test login";
+constexpr int kTitleRow = 2;
+constexpr int kTitleColumn = 31;
+// Six lines from row 10 would put the time limit on the ID line, whose blanks erase it; from
+// row 8 every line stays in sight above the ID.
+constexpr int kParticularsRow = 8;
+constexpr int kIdRow = 15;
+constexpr int kIdLineColumn = 5;
+constexpr int kIdColumn = 21;
+constexpr int kIdLineWidth = 52;
+constexpr int kFailureColumn = 5;
+constexpr const char* kIdPrompt = "Enter your ID#: ";
+constexpr const char* kIncorrect = "  Incorrect; try again.";
+
+bool leaves(int code) { return code == platform::kEscKey || code == kF10; }
+
+}  // namespace
+
+IdEntry::Outcome IdEntry::key(int code) {
+    if (leaves(code)) return Outcome::leave;
+    if (code == platform::kEnterKey) return Outcome::entered;
+    if (code >= '0' && code <= '9') {
+        if (cursor_ < kIdLength) buffer_[static_cast<std::size_t>(cursor_++)] = static_cast<char>(code);
+    } else if (code == kLeft) {
+        if (cursor_ > 0) --cursor_;
+    } else if (code == kRight) {
+        if (cursor_ < kIdLength - 1) ++cursor_;
+    } else if (code == platform::kBackspaceKey) {
+        if (cursor_ > 0) remove_cell(--cursor_);
+    } else if (code == kDel) {
+        if (cursor_ < kIdLength) remove_cell(cursor_);
+    }
+    return Outcome::editing;
+}
+
+// Left as a plain shift, the last ID cell would keep its character and show it twice.
+void IdEntry::remove_cell(int at) {
+    for (int i = at; i < kIdLength - 1; ++i) {
+        buffer_[static_cast<std::size_t>(i)] = buffer_[static_cast<std::size_t>(i + 1)];
+    }
+    buffer_[kIdLength - 1] = ' ';
+}
+
+TestLogin::TestLogin(graphics::Platform& platform, Screen& screen, store::StateFile& state, LeaveProgram leave)
+    : platform_(platform), screen_(screen), state_(state), leave_(std::move(leave)) {}
+
+void TestLogin::run() {
+    draw_page();
+    check_diskette();
+    show_particulars();
+    const std::string expected = state_.header().text(field::kId, IdEntry::kCells);
+    graphics::Vga& vga = platform_.vga();
+    const std::string blanks(kIdLineWidth, ' ');
+    for (;;) {
+        text_screen::write_at(vga, kIdRow, kIdLineColumn, blanks);
+        text_screen::write_at(vga, kIdRow, kIdLineColumn, kIdPrompt);
+        if (enter_id() == expected) return;
+        text_screen::write_at(vga, kIdRow, kIdLineColumn, blanks);
+        text_screen::write_at(vga, kIdRow, kIdLineColumn, kIncorrect);
+        wait_key();
+    }
+}
+
+void TestLogin::draw_page() {
+    graphics::Vga& vga = platform_.vga();
+    text_screen::clear_page(vga);
+    text_screen::write_at(vga, kTitleRow, kTitleColumn, kTitleLine);
+    text_screen::write_banners(vga);
+    vga.set_text_position(kParticularsRow, 1);
+}
+
+// The header is read into the memory copy; a file too short to hold it, or records that
+// cannot be read or written back in full, make the diskette unusable.
+void TestLogin::check_diskette() {
+    FileHandle file = open_file(state_.path(), "rb+");
+    if (!file) throw FatalError(kTestFileOpenMessage);
+    store::StateHeader& header = state_.header();
+    header.bytes.fill(0);
+    const std::size_t got = std::fread(header.bytes.data(), 1, header.bytes.size(), file.get());
+    if (std::ferror(file.get()) || got != header.bytes.size()) throw FatalError(kBadDiskMessage);
+    if (header.mark() == 1) throw FatalError(kAlreadyRecordedMessage);
+    if (header.minutes() <= 0) throw FatalError(kNoTimeLeftMessage);
+
+    std::vector<std::uint8_t> record(store::kRecordSize);
+    for (long k = 1; k <= header.count(); ++k) {
+        const long offset = k * static_cast<long>(store::kRecordSize);
+        std::fseek(file.get(), offset, SEEK_SET);
+        const std::size_t read = std::fread(record.data(), 1, record.size(), file.get());
+        if (std::ferror(file.get()) || read != record.size()) throw FatalError(kBadDiskMessage);
+        std::fseek(file.get(), offset, SEEK_SET);
+        const std::size_t written = std::fwrite(record.data(), 1, record.size(), file.get());
+        if (std::ferror(file.get()) || written != record.size()) throw FatalError(kBadDiskMessage);
+    }
+    if (std::fflush(file.get()) != 0) throw FatalError(kBadDiskMessage);
+}
+
+void TestLogin::show_particulars() {
+    const store::StateHeader& header = state_.header();
+    graphics::Vga& vga = platform_.vga();
+    const std::string student = header.text(field::kStudent, 80);
+    const std::string tutorial = header.text(field::kTutorial, 80);
+    vga.output_text(format_text("         Test created for: %s\n", student.c_str()));
+    vga.output_text(format_text("                    Class: %s\n", tutorial.c_str()));
+    vga.output_text(format_text("     Calculator allowed ?: %c\n", header.bytes[field::kCalculator]));
+    vga.output_text(format_text("        Grapher allowed ?: %c\n", header.bytes[field::kGrapher]));
+    vga.output_text(format_text("           Help allowed ?: %c\n", header.bytes[field::kHelp]));
+    vga.output_text(format_text("               Time limit: %d\n\n", header.minutes()));
+}
+
+// Each attempt starts from a blank entry, as the blanked line shows it.
+std::string TestLogin::enter_id() {
+    graphics::Vga& vga = platform_.vga();
+    IdEntry entry;
+    for (;;) {
+        const IdEntry::Outcome outcome = entry.key(wait_key());
+        text_screen::write_at(vga, kIdRow, kIdColumn, entry.cells());
+        vga.set_text_position(kIdRow, kIdColumn + entry.cursor());
+        if (outcome == IdEntry::Outcome::entered) return entry.id();
+    }
+}
+
+// Esc and F10 end the run in order wherever the login waits for a key.
+int TestLogin::wait_key() {
+    const int code = platform_.wait_key();
+    if (leaves(code)) {
+        if (leave_) leave_(0);
+        throw ProgramExit{0};
+    }
+    return code;
+}
+
+void TestLogin::show_failure(std::string_view message) {
+    graphics::Vga& vga = platform_.vga();
+    draw_page();
+    int row = kParticularsRow;
+    std::size_t start = 0;
+    while (start < message.size()) {
+        std::size_t end = message.find('\n', start);
+        if (end == std::string_view::npos) end = message.size();
+        text_screen::write_at(vga, row++, kFailureColumn, message.substr(start, end - start));
+        start = end + 1;
+    }
+    text_screen::write_at(vga, row + 1, kFailureColumn, kPressAnyKey);
+    screen_.alert_signal();
+    try {
+        platform_.wait_key();
+    } catch (const SessionClosed&) {
+        // The window closed or the key script ended: the run ends with the failure all the same.
+    }
+}
+
+}  // namespace qx::shell

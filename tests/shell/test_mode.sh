@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Test mode from a prepared diskette: the login refusing a wrong ID and taking the right one
+# with its trailing blanks, a free response graded twice and then refused, the report's result
+# kept in the header and the end of the run; Esc at the login; the diskettes the login refuses
+# (collected, out of time, missing, damaged); and the time running out during the test.
+source "$(dirname "$0")/../script_env.bash"
+export QX_CLOCK=1700000000
+
+# The test diskette: the course and the font in QXTEST's folder, the state file here.
+mkdir disk
+cp "$source/fonts/tutorial.fon" disk/
+cp "$source/tests/shell/fixtures/loop_course.txt" disk/probfile.txt
+"$build/qxtool" index disk/probfile.txt
+export QXTEST=disk
+
+# A prepared test with problems 3 (free response) and 1 (multiple choice), made out to a
+# student with an ID of five digits and four blanks: make_disk MINUTES MARK [COUNT].
+make_disk() {
+    "$build/qxtool" prepare disk/probfile.txt "3 1" --name "Class 7B"
+    python3 - "$@" <<'PY'
+import struct, sys
+minutes, mark = int(sys.argv[1]), int(sys.argv[2])
+header = bytearray(open("tutorial.fil", "rb").read())
+struct.pack_into("<h", header, 2, minutes)
+struct.pack_into("<h", header, 12, mark)
+header[164:174] = b"12345    \0"
+header[174:254] = b"Ada Student".ljust(80, b"\0")
+if len(sys.argv) > 3:
+    struct.pack_into("<h", header, 632, int(sys.argv[3]))
+open("tutorial.fil", "wb").write(header)
+PY
+}
+field() { "$build/qxtool" show | sed -n "s/^$1=//p"; }
+logged() { grep -qxF "$1" "$2" || fail "not logged in $2: $1"; }
+run_test() {  # LOG KEYS: runs the test, echoes the exit code
+    set +e
+    QX_KEYS=$2 QX_EVENTS=$1 "$build/qxtut" test >/dev/null 2>&1
+    echo $?
+    set -e
+}
+
+make_disk 60 0
+cat > walk.txt <<'KEYS'
+"98765" Enter            # a wrong ID
+Space                    # after "Incorrect; try again."
+"12345" Enter            # the right one; the four blanks are part of it
+Right "5" Ctrl+End       # half credit
+Space Backspace "7" Ctrl+End   # the second try is right
+Space wait 1             # back at the problem: it has been graded twice
+"9" wait 1               # the answer can no longer be changed
+F10                      # the report
+Space                    # ends the test
+shot after
+KEYS
+[ "$(run_test walk.log walk.txt)" = 0 ] || fail "the test did not end in order"
+logged 'text 8 1          Test created for: Ada Student\x0A' walk.log
+logged 'text 9 1                     Class: Class 7B\x0A' walk.log
+logged 'text 13 1                Time limit: 60\x0A\x0A' walk.log
+logged 'text 15 5 Enter your ID#: ' walk.log
+logged 'text 15 21 98765     ' walk.log
+logged 'text 15 5   Incorrect; try again.' walk.log
+logged 'text 15 21 12345     ' walk.log
+! grep -q '^box' walk.log || fail "a message box: $(grep '^box' walk.log)"
+! grep -qx 'shot after' walk.log || fail "the run went on after the report"
+[ "$(field problem.1.tries)/$(field problem.1.score)" = "2/88" ] || fail "grades: $(field problem.1.tries)/$(field problem.1.score)"
+[ "$(field record.1.response)" = '\x807' ] || fail "a problem graded twice was edited: $(field record.1.response)"
+# 88 over 2 problems, over 2 again, times 100; the minutes left are kept.
+[ "$(field result)" = 2200 ] || fail "overall result $(field result)"
+[ "$(field minutes)" = 60 ] || fail "minutes left $(field minutes)"
+
+# Esc at the login ends the run in order and leaves the diskette as it was.
+make_disk 60 0
+cp tutorial.fil before.fil
+printf '"12" Esc\n' > esc.txt
+[ "$(run_test esc.log esc.txt)" = 0 ] || fail "Esc at the login"
+cmp -s before.fil tutorial.fil || fail "Esc at the login changed the state file"
+
+# Diskettes the login refuses, each with its message on the login page and then exit code 1.
+printf 'Space\n' > key.txt
+refused() {  # MESSAGE (as the event log writes it)
+    rm -f refused.log
+    [ "$(run_test refused.log key.txt)" = 1 ] || fail "not refused: $1"
+    logged "box $1" refused.log
+    [ "$(tail -n 1 refused.log)" = "exit 1" ] || fail "refused run did not end with exit 1"
+}
+make_disk 60 1
+refused 'This test has already been recorded.\x0AAsk operator for a new diskette.'
+logged 'text 8 5 This test has already been recorded.' refused.log
+logged 'text 9 5 Ask operator for a new diskette.' refused.log
+logged 'text 11 5 Press any key.' refused.log
+make_disk 0 0
+refused 'No time left on this test!'
+make_disk 60 0 5
+refused 'There is a problem with this disk.\x0AAsk operator for a new diskette.'
+rm tutorial.fil
+refused 'Error opening test file.\x0AAsk the operator for a new diskette.'
+
+# The time runs out while a problem is open: the answer typed so far and the minutes left are
+# saved, and the diskette then has no time left.
+make_disk 60 0
+printf '"12345" Enter Right "5" wait 90m Space\n' > late.txt
+[ "$(run_test late.log late.txt)" = 1 ] || fail "time expiry: exit code"
+logged 'box Time has expired.' late.log
+[ "$(field minutes)" = -30 ] || fail "minutes left after expiry: $(field minutes)"
+[ "$(field record.1.response)" = '\x805' ] || fail "the open answer was not saved: $(field record.1.response)"
+refused 'No time left on this test!'
+echo ok
