@@ -55,6 +55,7 @@ struct CalculatorServices {
     std::function<void()> alert_signal;
     // A blocking key read; an extended key is its negated scan code.
     std::function<int()> wait_key;
+    // Empty: the plot command language draws in the calculator window.
     PlotRunner run_plot_commands;
 };
 
@@ -118,6 +119,8 @@ public:
     // The last result or message; empty until the first Enter.
     const std::string& result() const { return result_; }
     std::string_view input() const;
+    // A runner that takes the plot texts in place of the plot command language (an empty
+    // one draws them again).
     void set_plot_runner(PlotRunner runner) { services_.run_plot_commands = std::move(runner); }
     // The view the grapher showed last.
     const GraphView& last_view() const { return view_; }
@@ -142,6 +145,7 @@ private:
     void show_result();
     void run_graph_view();
     void show_graph();
+    void draw_plot(const std::string& plot);
     graphics::Window& window() { return *window_; }
 
     CalculatorServices services_;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "calc/calc.h"
+#include "expr/plot.h"
 
 namespace qx::calc {
 
@@ -51,7 +52,21 @@ void Calculator::show_graph() {
     draw(kBottomRow, label);
 
     std::string plot = graph_plot_text(view_, input());
-    if (services_.run_plot_commands) services_.run_plot_commands(plot, kPlotLine, kSamplingStep);
+    if (services_.run_plot_commands) {
+        services_.run_plot_commands(plot, kPlotLine, kSamplingStep);
+    } else {
+        draw_plot(plot);
+    }
+}
+
+// The graphs are drawn by the plot command language in the calculator window, which is the
+// selected window; the grapher's texts have no labels, so the surface needs no label painter.
+void Calculator::draw_plot(const std::string& plot) {
+    const graphics::Window& w = window();
+    const expr::PlotSurface surface{&services_.windows.vga(),
+                                    [&w] { return expr::PlotWindow{w.x1, w.y1, w.x2, w.y2, w.background}; },
+                                    {}};
+    expr::run_plot_commands(surface, formulas_, plot, kPlotLine, kSamplingStep);
 }
 
 }  // namespace qx::calc
