@@ -20,14 +20,15 @@ namespace qx::calc::testing {
 
 namespace layout = lang::store_layout;
 
-struct Allowed {
+struct CalcSetup {
     bool calculator = true;
     bool grapher = true;
+    char type = 'R';  // the problem's type: free response, or multiple or selective choice
 };
 
 class CalcFixture {
 public:
-    explicit CalcFixture(Allowed allowed = {}, const std::string& key_script = "") {
+    explicit CalcFixture(CalcSetup setup = {}, const std::string& key_script = "") {
         platform::Settings settings;
         settings.headless = true;
         settings.events_path = folder_.file("events.log");
@@ -46,7 +47,7 @@ public:
             shell::SessionServices{*platform_, *screen_, flags_, paths_, store_, random_, leave});
         session_->calculator().set_plot_runner(
             [this](std::string& text, int line, int step) { plots.push_back({text, line, step}); });
-        begin(allowed);
+        begin(setup);
     }
 
     void keys(std::initializer_list<int> codes) {
@@ -76,21 +77,24 @@ public:
     std::vector<Plot> plots;
 
 private:
-    void begin(Allowed allowed) {
+    void begin(CalcSetup setup) {
         store::StateHeader header;
         header.set_count(1);
-        header.bytes[store::header_field::kCalculator] = allowed.calculator ? 'Y' : 'N';
-        header.bytes[store::header_field::kGrapher] = allowed.grapher ? 'Y' : 'N';
+        header.bytes[store::header_field::kCalculator] = setup.calculator ? 'Y' : 'N';
+        header.bytes[store::header_field::kGrapher] = setup.grapher ? 'Y' : 'N';
         header.bytes[store::header_field::kHelp] = 'Y';
         header.set_key(1, 101);
         store::StateFile file(paths_.state_file);
         file.create(header);
         lang::VariableStore block;
-        block.bytes[layout::kType] = 'R';
+        block.bytes[layout::kType] = static_cast<std::uint8_t>(setup.type);
         block.bytes[layout::kResult] = 'U';
         block.set_key(101);
         block.set_text(layout::kText1, "Question");
         block.set_text(layout::kPrompt, "x =");
+        for (std::size_t c = 0; c < 5; ++c) block.set_text(layout::kText2 + 1000 * c, "Choice");
+        if (setup.type == 'M') block.set_text(layout::kAnswer, "1");
+        if (setup.type == 'S') block.set_text(layout::kAnswer, "YNNYN");
         store::ProblemRecord record{};
         store::pack_problem(block, record);
         file.append_record(record);

@@ -10,7 +10,7 @@
 namespace qx::calc {
 namespace {
 
-using testing::Allowed;
+using testing::CalcSetup;
 using testing::CalcFixture;
 namespace keys = editor::keys;
 
@@ -44,7 +44,7 @@ TEST(ResultText, FormulasAndTheirMessages) {
 }
 
 TEST(Calculator, NotAllowedF9DoesNothing) {
-    CalcFixture f(Allowed{false, false});
+    CalcFixture f(CalcSetup{false, false});
     const platform::ScreenImage before = f.snapshot();
     const int tones = f.tones();
     f.keys({keys::kF9});
@@ -89,6 +89,26 @@ TEST(Calculator, ClosingPutsTheProblemBackAsItWas) {
         f.type("3");
         EXPECT_EQ(f.response(), "123\x80x =");
         EXPECT_EQ(f.calculator().input(), "1+1");
+    }
+}
+
+TEST(Calculator, OpensOverChoiceProblemsToo) {
+    const struct {
+        char type;
+        int state;
+    } cases[] = {{'M', shell::loop_state::kMultipleChoice}, {'S', shell::loop_state::kSelectiveChoice}};
+    for (const auto& c : cases) {
+        CalcFixture f(CalcSetup{true, true, c.type});
+        ASSERT_EQ(f.session().loop_state(), c.state) << c.type;
+        const platform::ScreenImage before = f.snapshot();
+        f.keys({keys::kF9});
+        EXPECT_EQ(f.session().loop_state(), shell::loop_state::kCalculator) << c.type;
+        f.type("3*4");
+        f.keys({keys::kEnter});
+        EXPECT_EQ(f.calculator().result(), "12.000000");
+        f.keys({keys::kF9});
+        EXPECT_EQ(f.session().loop_state(), c.state) << c.type;
+        EXPECT_EQ(f.snapshot(), before) << c.type;
     }
 }
 
@@ -145,7 +165,7 @@ TEST(Calculator, TheInputIsKeptForTheNextOpening) {
 }
 
 TEST(Calculator, WithoutTheGrapherATextInXIsEvaluated) {
-    CalcFixture f(Allowed{true, false});
+    CalcFixture f(CalcSetup{true, false});
     f.keys({keys::kF9});
     f.type("x+1");
     f.keys({keys::kEnter});
@@ -268,7 +288,7 @@ TEST(GraphView, ALongListIsBuiltWhole) {
 }
 
 TEST(Grapher, EnterOnATextInXShowsTheViewsUntilAnotherKey) {
-    CalcFixture f(Allowed{}, "\"I\" Right Esc");
+    CalcFixture f(CalcSetup{}, "\"I\" Right Esc");
     f.keys({keys::kF9});
     f.type("x");
     f.keys({keys::kCtrlE});
@@ -294,7 +314,7 @@ TEST(Grapher, EnterOnATextInXShowsTheViewsUntilAnotherKey) {
 }
 
 TEST(Grapher, TheValueRangeIsDrawnBesideTheGraph) {
-    CalcFixture f(Allowed{}, "Esc");
+    CalcFixture f(CalcSetup{}, "Esc");
     f.keys({keys::kF9});
     f.type("x");
     const platform::ScreenImage calculator = f.snapshot();
