@@ -2,6 +2,13 @@
 // of the escape table, parameter values, and every error message with the text it quotes.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "lang/markup_hook.h"
@@ -276,6 +283,39 @@ TEST(Markup, TextsThatGrowPastTheLimit) {
     EXPECT_EQ(preprocessed(values), "<too long>");
     // A text deep in groups is rewritten by as many nested calls.
     EXPECT_EQ(preprocessed(std::string(400, '{') + "x" + std::string(400, '}')), "x");
+}
+
+// qxtool render --markup draws the preprocessed text: the same picture as the math text the
+// markup gives, and a markup error ends the command with the message on stderr.
+std::string file_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int exit_code_of(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Markup, RenderToolPreprocessesWithMarkup) {
+    const std::string qxtool = QX_BUILD_DIR "/qxtool";
+    if (!std::filesystem::exists(qxtool)) GTEST_SKIP() << "qxtool is not built";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qx_markup_render_test";
+    std::filesystem::create_directories(folder);
+    const std::string font = " --font '" QX_SOURCE_DIR "/fonts/tutorial.fon'";
+    const std::string out = (folder / "out.txt").string();
+    const std::string markup_png = (folder / "markup.png").string();
+    const std::string codes_png = (folder / "codes.png").string();
+    const std::string plain_png = (folder / "plain.png").string();
+    const std::string tool = "'" + qxtool + "' render ";
+    ASSERT_EQ(exit_code_of(tool + "--markup 'x^2 + {1 \\over 2}' -o '" + markup_png + "'" + font), 0);
+    ASSERT_EQ(exit_code_of(tool + "'x\\x1E2\\x1F + \\x1D\\xDB1 \\xDD/\\xDB2\\xDD' -o '" + codes_png + "'" + font), 0);
+    ASSERT_EQ(exit_code_of(tool + "'x^2 + {1 \\over 2}' -o '" + plain_png + "'" + font), 0);
+    EXPECT_EQ(file_bytes(markup_png), file_bytes(codes_png));
+    EXPECT_NE(file_bytes(markup_png), file_bytes(plain_png));  // without --markup the text is drawn as it is
+    EXPECT_EQ(exit_code_of(tool + "--markup '\\red x' -o '" + markup_png + "'" + font + " 2>'" + out + "'"), 1);
+    EXPECT_EQ(file_bytes(out), "Line 1: Incorrect syntax: \\color{...} required.\n");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
