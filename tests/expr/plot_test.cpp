@@ -254,6 +254,36 @@ TEST(PlotCommands, RunWithoutALabelPainter) {
     EXPECT_EQ(formulas.variables['x' - 'a'], 1.0);
 }
 
+// Texts of plot characters in random order draw what they draw and never fail; the clip
+// region is the window's inside afterwards.
+TEST(PlotCommands, RandomTextsRunCleanly) {
+    platform::Settings settings;
+    settings.headless = true;
+    platform::Platform machine(settings);
+    platform::Vga& vga = machine.vga();
+    vga.set_video_mode(18);
+    expr::PlotSurface surface{&vga, [] { return expr::PlotWindow{8, 42, 632, 438, 15}; },
+                              [](int, int, std::string_view, int) {}};
+    expr::FormulaContext formulas;
+    const std::string alphabet = "AIBLRDEFCGPOx0123456789.-+e,;,;,;/()";
+    std::uint32_t state = 7;
+    for (int round = 0; round < 400; ++round) {
+        std::string text = "100,75,0,0;";
+        const int length = static_cast<int>(state % 60);
+        for (int i = 0; i < length; ++i) {
+            state = state * 214013u + 2531011u;
+            text += alphabet[(state >> 16) % alphabet.size()];
+        }
+        expr::run_plot_commands(surface, formulas, text, static_cast<int>(state % 5) - 1,
+                                static_cast<int>(state % 7) - 2);
+    }
+    vga.set_color(3);
+    vga.set_pixel(600, 460);  // below the window: clipped
+    vga.set_pixel(600, 400);  // inside it
+    EXPECT_NE(vga.get_pixel(600, 460), 3);
+    EXPECT_EQ(vga.get_pixel(600, 400), 3);
+}
+
 TEST_F(PlotTest, ALabelIsSmallMathTextInTheCurrentColour) {
     draw("100,75,0,0;I,50,40,10;B,2;C,1,1,7;", "", "z");
     // The small glyph of "7" lies near pixel (19, 9), light red.
