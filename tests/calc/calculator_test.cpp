@@ -6,6 +6,7 @@
 #include "calc/calc.h"
 #include "calc_fixture.h"
 #include "expr/formula_context.h"
+#include "expr/plot.h"
 
 namespace qx::calc {
 namespace {
@@ -333,6 +334,39 @@ TEST(Grapher, TheValueRangeIsDrawnBesideTheGraph) {
     EXPECT_GT(rows14to20, 0);
     EXPECT_EQ(inked(during, 240 + 200, 220, 623, 429), 0);
     EXPECT_NE(during, calculator);
+}
+
+// The grapher's text as the plot command language reads it: the axes cross at the middle of
+// the right half, and the graph of x passes through the world point (1, 1).
+TEST(Grapher, ThePlotLanguageDrawsTheViewInTheRightHalf) {
+    CalcFixture f(CalcSetup{}, "Esc");
+    f.keys({keys::kF9});
+    f.type("x");
+    platform::ScreenImage during{};
+    expr::FormulaContext formulas;
+    f.calculator().set_plot_runner([&](std::string& text, int line, int step) {
+        const graphics::WindowSpec& w = kCalculatorWindow;
+        const expr::PlotSurface surface{&f.screen().windows().vga(),
+                                        [&w] { return expr::PlotWindow{w.x1, w.y1, w.x2, w.y2, w.background}; },
+                                        {}};
+        expr::run_plot_commands(surface, formulas, text, line, step);
+        during = f.snapshot();
+    });
+    f.keys({keys::kEnter});
+    const auto at = [&](int x, int y) { return during[static_cast<std::size_t>(y * platform::kScreenWidth + x)]; };
+    // Box (300, 291) of a box at 600 across: pixel column 900 * 8 / 25, row (583 - 291) * 9 / 25.
+    const int origin_x = kCalculatorWindow.x1 + 288, origin_y = kCalculatorWindow.y1 + 105;
+    EXPECT_EQ(at(origin_x, origin_y), 0);
+    EXPECT_EQ(at(origin_x + 40, origin_y), 0);  // on the x axis
+    EXPECT_EQ(at(origin_x, origin_y - 40), 0);  // on the y axis
+    // World (1, 1) is box (364, 355): pixel column 964 * 8 / 25, row (583 - 355) * 9 / 25.
+    int near = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) near += at(kCalculatorWindow.x1 + 308 + dx, kCalculatorWindow.y1 + 82 + dy) == 0;
+    EXPECT_GT(near, 0);
+    // Nothing of the plot lies in the left half, where the range is written: the axis row is
+    // white left of the box.
+    EXPECT_EQ(at(kCalculatorWindow.x1 + 150, origin_y), 15);
 }
 
 }  // namespace
