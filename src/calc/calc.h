@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "editor/editor.h"
 #include "expr/formula_context.h"
@@ -132,12 +134,9 @@ private:
         mathtext::LayoutBuffer cells{};
         mathtext::LineTable lines{};
     };
-    static constexpr std::array<int, 9> kRoutedKeys = {
-        editor::keys::kEnter, editor::keys::kEsc,  editor::keys::kF1,     editor::keys::kF2,
-        editor::keys::kF9,    editor::keys::kF10,  editor::keys::kPgUp,   editor::keys::kPgDn,
-        editor::keys::kCtrlEnd};
-
     void route_keys();
+    void route(int key, editor::KeyHandler handler);
+    void keep_typing_inside();
     void restore_keys();
     void show_instructions();
     void redraw_input();
@@ -153,7 +152,8 @@ private:
     std::string result_;
     bool open_ = false;
     SavedProblem saved_;
-    std::array<editor::KeyHandler, kRoutedKeys.size()> saved_handlers_;
+    // The entries the calculator changed, with what they held before.
+    std::vector<std::pair<int, editor::KeyHandler>> saved_handlers_;
     graphics::WindowHolder window_;
     GraphView view_;
 };

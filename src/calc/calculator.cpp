@@ -17,6 +17,7 @@ constexpr int kInputRow = 13;
 constexpr int kInputColumn = 1;
 constexpr int kResultRow = 10;
 constexpr int kInstructionsRight = 48;
+constexpr int kAnswerColumnDivisor = 9;  // the answer text's right limit is (width - 1) / 9
 constexpr const char* kResultLabel = "          Result = ";
 
 bool holds_lower_x(std::string_view text) { return text.find('x') != std::string_view::npos; }
@@ -57,22 +58,49 @@ void Calculator::open_calculator() {
 // The calculator's keys, with the loop's and the editor's own kept to be put back. Ctrl+End
 // would grade the problem under the calculator window, so it only sounds the signal too.
 void Calculator::route_keys() {
-    editor::KeyTable& table = services_.editor.key_table();
-    for (std::size_t i = 0; i < kRoutedKeys.size(); ++i) saved_handlers_[i] = table.handler(kRoutedKeys[i]);
+    saved_handlers_.clear();
     const editor::KeyHandler alert = [this] {
         if (services_.alert_signal) services_.alert_signal();
     };
-    table.set_handler(keys::kEnter, [this] { calculator_enter(); });
-    table.set_handler(keys::kEsc, [this] { services_.editor.clear_calculator_input(); });
-    table.set_handler(keys::kF9, [this] { close_calculator(); });
-    table.set_handler(keys::kF10, [this] { close_calculator(); });
-    for (const int key : {keys::kF1, keys::kF2, keys::kPgUp, keys::kPgDn, keys::kCtrlEnd})
-        table.set_handler(key, alert);
+    route(keys::kEnter, [this] { calculator_enter(); });
+    route(keys::kEsc, [this] { services_.editor.clear_calculator_input(); });
+    route(keys::kF9, [this] { close_calculator(); });
+    route(keys::kF10, [this] { close_calculator(); });
+    for (const int key : {keys::kF1, keys::kF2, keys::kPgUp, keys::kPgDn, keys::kCtrlEnd}) route(key, alert);
+    // The editor draws a character typed at the end of the text without laying it out again
+    // until the answer's last column, which lies far right of the calculator window: typed
+    // past the window's edge, the input is laid out again so that it wraps inside.
+    const editor::KeyTable& table = services_.editor.key_table();
+    for (int key = ' '; key <= '~'; ++key) {
+        if (key == keys::kAt) continue;
+        route(key, [this, typed = table.handler(key)] {
+            typed();
+            keep_typing_inside();
+        });
+    }
+    route(keys::kAlt1, [this, typed = table.handler(keys::kAlt1)] {
+        typed();
+        keep_typing_inside();
+    });
 }
 
+void Calculator::route(int key, editor::KeyHandler handler) {
+    editor::KeyTable& table = services_.editor.key_table();
+    saved_handlers_.emplace_back(key, table.handler(key));
+    table.set_handler(key, std::move(handler));
+}
+
+// Put back in reverse order, so a key routed twice gets its first entry back.
 void Calculator::restore_keys() {
     editor::KeyTable& table = services_.editor.key_table();
-    for (std::size_t i = 0; i < kRoutedKeys.size(); ++i) table.set_handler(kRoutedKeys[i], saved_handlers_[i]);
+    for (auto it = saved_handlers_.rbegin(); it != saved_handlers_.rend(); ++it) table.set_handler(it->first, it->second);
+    saved_handlers_.clear();
+}
+
+// The limit is the one the editor's own layout of the input wraps at.
+void Calculator::keep_typing_inside() {
+    const int last_column = (window().width() - 1) / kAnswerColumnDivisor;
+    if (services_.editor.cursor_column() > last_column) redraw_input();
 }
 
 void Calculator::close_calculator() {

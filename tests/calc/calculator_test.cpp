@@ -131,6 +131,21 @@ TEST(Calculator, FunctionKeysOnlySignalWhileOpen) {
     EXPECT_EQ(f.tones(), 15);
 }
 
+TEST(Calculator, ALongInputWrapsInsideTheWindow) {
+    CalcFixture f;
+    f.keys({keys::kF9});
+    f.type("1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18+19+20");
+    EXPECT_GT(f.session().editor().cursor_row(), 13);  // on the input's next line
+    EXPECT_LE(f.session().editor().cursor_column(), 43);
+    f.keys({keys::kEnter});
+    EXPECT_EQ(f.calculator().result(), "210.000000");
+    f.keys({keys::kF9});
+    // The answer's own typing is back.
+    f.keys({keys::kDown, keys::kEnd});
+    f.type("12");
+    EXPECT_EQ(f.response(), "\x80x =12");
+}
+
 TEST(Calculator, EscClearsTheInput) {
     CalcFixture f;
     f.keys({keys::kF9});
