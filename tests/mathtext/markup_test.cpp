@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -283,6 +284,29 @@ TEST(Markup, TextsThatGrowPastTheLimit) {
     EXPECT_EQ(preprocessed(values), "<too long>");
     // A text deep in groups is rewritten by as many nested calls.
     EXPECT_EQ(preprocessed(std::string(400, '{') + "x" + std::string(400, '}')), "x");
+}
+
+// Texts of random markup (escapes, braces, formulas, scripts, codes of the math text) are
+// rewritten or refused with a message, never anything else; what comes out is a math text.
+TEST(Markup, ArbitraryMarkupIsRewrittenOrRefused) {
+    const std::string pieces[] = {"{", "}", "$", "$$", "^", "_", "&", " ", "\\", "x", "2", "+", "-", "(", ")",
+                                  "[", "]", "|", "*", "/", "=", ":", ":3", "\\a", "\\over", "\\int", "\\vert",
+                                  "\\sqrt", "\\red", "\\matrix", "\\lim", "\\cr", "\\pi", "\\{", "\\}",
+                                  "\\$", "\x7F", "\xDB", "\xDD", "\x1D", "\x81", "\x82", "\x1E", "\x1F"};
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 214013u + 2531011u;
+        return (state >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const unsigned count = next() % 30;
+        for (unsigned i = 0; i < count; ++i) text += pieces[next() % std::size(pieces)];
+        const std::string out = preprocessed(text);
+        if (out.rfind("Line 7: ", 0) == 0 || out == "<too long>") continue;
+        EXPECT_LE(out.size(), kMarkupLongestText) << platform::escape_text(text);
+        EXPECT_EQ(out.find('\0'), std::string::npos) << platform::escape_text(text);
+    }
 }
 
 // qxtool render --markup draws the preprocessed text: the same picture as the math text the
