@@ -86,7 +86,8 @@ QX_KEYS=none.txt "$build/qxtut" demo || fail "EJECT demo ended with $?"
 [ "$(field problem.1.part)$(field problem.2.part)$(field problem.3.part)$(field problem.4.part)" = ABAB ] ||
     fail "EJECT demo parts"
 
-# The demo files missing: "p.pas" at the start, "s.pas" only at the first check.
+# A state file that cannot be created; the demo files missing: "p.pas" at the start, "s.pas"
+# only at the first check.
 failed() {  # KEYS MESSAGE
     set +e
     QX_KEYS=$1 QX_EVENTS=failed.log "$build/qxtut" demo >/dev/null 2>&1; code=$?
@@ -95,6 +96,11 @@ failed() {  # KEYS MESSAGE
     logged "box $2" failed.log
     rm failed.log
 }
+mv tutorial.fil kept.fil
+mkdir tutorial.fil
+failed none.txt 'Could not open  tutorial.fil.'
+rmdir tutorial.fil
+mv kept.fil tutorial.fil
 printf 'Right "1" Ctrl+End\n' > check.txt
 rm s.pas
 failed check.txt 'The file  s.pas  is not in this directory or is unreadable.'
