@@ -34,8 +34,6 @@ struct MarkupCase {
     std::string expected;  // the math text, or the full fatal message
 };
 
-void PrintTo(const MarkupCase& c, std::ostream* os) { *os << platform::escape_text(c.markup); }
-
 // Preprocesses with the expression engine as typesetter and, unless told otherwise, the
 // parameter variables a = 2.5, b = -2.5, c = -0.7, d = 1.5, e = 2, f = 100, g = 3, h = 1234.5678.
 std::string preprocessed(std::string text, bool with_parameters = true) {
