@@ -247,7 +247,10 @@ void Session::show_problem() {
         case 'N': show_multiple_choice(); break;
         case 'S': show_selective_choice(); break;
         default:
-            throw FatalError(format_text("Unknown problem type <%c> in problem %d.", type, block_.key()));
+            // A type never set is byte 0, which would end the message text at the "<": it is
+            // shown as a blank so that the problem's number still reaches the student.
+            throw FatalError(format_text("Unknown problem type <%c> in problem %d.",
+                                         type == 0 ? ' ' : type, block_.key()));
     }
     if (flags_.test) write_header();
 }

@@ -135,6 +135,23 @@ TEST(Grading, TestModeShowsTheMinutesLeftWithEachProblem) {
     EXPECT_GT(inked, 100);  // "Time Left  30" in black on the white box
 }
 
+// An unknown type letter is fatal with the problem's number; a type never set (byte 0) must not
+// cut the message short.
+TEST(Grading, UnknownProblemTypesNameTheirProblem) {
+    for (const char type : {'Q', '\0'}) {
+        SessionFixture f;
+        try {
+            f.begin({ProblemSpec{type}});
+            FAIL() << "no error for type " << int{type};
+        } catch (const FatalError& error) {
+            const std::string shown = type == 0 ? " " : std::string(1, type);
+            EXPECT_EQ(error.message().rfind("Unknown problem type <" + shown + "> in problem ", 0), 0u)
+                << error.message();
+            EXPECT_EQ(error.message().back(), '.');
+        }
+    }
+}
+
 TEST(Moving, WrapsAtBothEnds) {
     SessionFixture f;
     f.begin({ProblemSpec{}, ProblemSpec{}, ProblemSpec{}});
