@@ -11,18 +11,14 @@
 namespace qx::lang {
 namespace {
 
-struct ProgramCase {
-    std::string body;
-    std::string expected;  // text1 afterwards, or the fatal message
-};
+using testing::ProgramCase;
 
-std::string run_body(const std::string& body) {
-    const std::string declarations =
-        "i, n: integer; r: real; f: boolean; s, t: string; "
-        "sa, sb: array[1..3] of string; ra, rb: array[1..3] of real; ia, ib: array[1..12] of integer;";
-    auto ran = testing::run(testing::program(declarations, body));
-    return ran->error.empty() ? std::string(ran->text1()) : ran->error;
-}
+// The variables every program of this table may use.
+const std::string kEquivalenceDeclarations =
+    "i, n: integer; r: real; f: boolean; s, t: string; "
+    "sa, sb: array[1..3] of string; ra, rb: array[1..3] of real; ia, ib: array[1..12] of integer;";
+
+std::string run_body(const std::string& body) { return testing::run_body(kEquivalenceDeclarations, body); }
 
 void expect_all(const std::vector<ProgramCase>& cases) {
     for (const ProgramCase& c : cases) EXPECT_EQ(run_body(c.body), c.expected) << c.body;

@@ -11,18 +11,14 @@
 namespace qx::lang {
 namespace {
 
-struct ProgramCase {
-    std::string body;
-    std::string expected;  // text1 afterwards, or the fatal message
-};
+using testing::ProgramCase;
 
-std::string run_body(const std::string& body) {
-    const std::string declarations =
-        "i, j, n: integer; r: real; u, e: boolean; s, t: string; si: set of integer; "
-        "a: array[1..5] of integer; v: valuetype;";
-    auto ran = testing::run(testing::program(declarations, body));
-    return ran->error.empty() ? std::string(ran->text1()) : ran->error;
-}
+// The variables every program of this table may use.
+const std::string kFormulaDeclarations =
+    "i, j, n: integer; r: real; u, e: boolean; s, t: string; si: set of integer; "
+    "a: array[1..5] of integer; v: valuetype;";
+
+std::string run_body(const std::string& body) { return testing::run_body(kFormulaDeclarations, body); }
 
 void expect_all(const std::vector<ProgramCase>& cases) {
     for (const ProgramCase& c : cases) EXPECT_EQ(run_body(c.body), c.expected) << c.body;

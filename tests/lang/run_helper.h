@@ -57,6 +57,22 @@ inline std::string program(const std::string& declarations, const std::string& b
 
 namespace qx::lang::testing {
 
+// One case of a program table: statements run after `declarations`, and what text1 holds
+// afterwards, or the full fatal message.
+struct ProgramCase {
+    std::string body;
+    std::string expected;
+};
+
+inline std::string run_body(const std::string& declarations, const std::string& body) {
+    auto ran = run(program(declarations, body));
+    return ran->error.empty() ? std::string(ran->text1()) : ran->error;
+}
+
+}  // namespace qx::lang::testing
+
+namespace qx::lang::testing {
+
 // One case of a value table: an expression (or, for kind '.', statements that set text1) and
 // what text1 must hold afterwards, or the full fatal message.
 struct ValueCase {
