@@ -150,6 +150,7 @@ private:
     bool take_slot_room(int codes) const;
     void take_slot();
     bool insert_template(const Template& t);
+    void insert_in_slot(const Template& t, bool refused_here);
     bool inside_matrix() const;
     bool inside_limit_subscript() const;
     int open_structure_sum() const;

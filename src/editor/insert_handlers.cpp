@@ -104,9 +104,10 @@ bool Editor::inside_limit_subscript() const {
     return false;
 }
 
-void Editor::insert_matrix() {
-    const Template& t = key_ == keys::kShiftF2 ? templates::kSystem : templates::kMatrix;
-    if (inside_matrix() || !take_slot_room(static_cast<int>(t.codes.size()))) {
+// The templates that take the slot they are typed on: refused with the alert when the place
+// does not allow the structure or the text has no room for it, else put in and drawn.
+void Editor::insert_in_slot(const Template& t, bool refused_here) {
+    if (refused_here || !take_slot_room(static_cast<int>(t.codes.size()))) {
         alert_signal();
         return;
     }
@@ -115,25 +116,13 @@ void Editor::insert_matrix() {
     full_redraw();
 }
 
-void Editor::insert_radical() {
-    if (!take_slot_room(static_cast<int>(templates::kRadical.codes.size()))) {
-        alert_signal();
-        return;
-    }
-    take_slot();
-    insert_template(templates::kRadical);
-    full_redraw();
+void Editor::insert_matrix() {
+    insert_in_slot(key_ == keys::kShiftF2 ? templates::kSystem : templates::kMatrix, inside_matrix());
 }
 
-void Editor::insert_fraction() {
-    if (!take_slot_room(static_cast<int>(templates::kFraction.codes.size()))) {
-        alert_signal();
-        return;
-    }
-    take_slot();
-    insert_template(templates::kFraction);
-    full_redraw();
-}
+void Editor::insert_radical() { insert_in_slot(templates::kRadical, false); }
+
+void Editor::insert_fraction() { insert_in_slot(templates::kFraction, false); }
 
 // The exponent needs a base: it is refused at the start and after operators, relations and
 // opening brackets. It is the one template that keeps the slot it is typed on.
@@ -150,27 +139,11 @@ void Editor::insert_exponent() {
 // F7 gives the definite integral; F6 and Tab the indefinite one. An integral's argument block
 // is a matrix, so it is refused where a matrix would be.
 void Editor::insert_integral() {
-    const Template& t =
-        key_ == keys::kF7 ? templates::kDefiniteIntegral : templates::kIndefiniteIntegral;
-    if (inside_matrix() || !take_slot_room(static_cast<int>(t.codes.size()))) {
-        alert_signal();
-        return;
-    }
-    take_slot();
-    insert_template(t);
-    full_redraw();
+    insert_in_slot(key_ == keys::kF7 ? templates::kDefiniteIntegral : templates::kIndefiniteIntegral,
+                   inside_matrix());
 }
 
-void Editor::insert_limit() {
-    if (inside_limit_subscript() ||
-        !take_slot_room(static_cast<int>(templates::kLimit.codes.size()))) {
-        alert_signal();
-        return;
-    }
-    take_slot();
-    insert_template(templates::kLimit);
-    full_redraw();
-}
+void Editor::insert_limit() { insert_in_slot(templates::kLimit, inside_limit_subscript()); }
 
 // The structures open before the cursor, summed so that Enter can tell where it is: outside
 // every structure the sum is 0; each open bracket, exponent, limit, box or radicand adds 1
