@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/platform.h"
 #include "platform/scratch_folder.h"
+#include "platform/test_graphics.h"
 #include "shell/screen.h"
 #include "shell/session.h"
 
@@ -35,11 +36,7 @@ public:
         if (!key_script.empty()) settings.key_script_path = folder_.write("keys.txt", key_script);
         settings.virtual_clock_start = 1000000;
         platform_ = std::make_unique<platform::Platform>(settings);
-        platform::Vga& vga = platform_->vga();
-        vga.set_video_mode(18);
-        vga.register_fonts(std::string(QX_SOURCE_DIR) + "/fonts/tutorial.fon");
-        vga.select_font("n2");
-        vga.set_write_mode(platform::Vga::kWriteReplace);
+        platform::testing::enter_test_graphics(platform_->vga());
         paths_.state_file = folder_.file("tutorial.fil");
         const auto leave = [](int code) { throw ProgramExit{code}; };
         screen_ = std::make_unique<shell::Screen>(*platform_, text_, flags_, leave);

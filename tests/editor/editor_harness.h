@@ -14,6 +14,7 @@
 #include "mathtext/math_text_builder.h"
 #include "platform/key_script.h"
 #include "platform/platform.h"
+#include "platform/test_graphics.h"
 #include "shell/graphics/window.h"
 
 namespace qx::editor::testing {
@@ -43,10 +44,7 @@ struct TestScreen {
               return mathtext::RenderWindow{window->x1, window->y1, window->x2, window->y2,
                                             window->background, window->text_color};
           }) {
-        platform::Vga& vga = platform.vga();
-        vga.set_video_mode(18);
-        vga.register_fonts(QX_SOURCE_DIR "/fonts/tutorial.fon");
-        vga.select_font("n2");
+        platform::testing::enter_test_graphics(platform.vga());
         window = windows.open_window(kProblemWindow, false);
         windows.select_window(*window);
     }

@@ -13,11 +13,10 @@
 #include "platform/errors.h"
 #include "platform/platform.h"
 #include "platform/scratch_folder.h"
+#include "platform/test_graphics.h"
 #include "shell/screen.h"
 
 namespace qx::shell::testing {
-
-inline std::string font_path() { return std::string(QX_SOURCE_DIR) + "/fonts/tutorial.fon"; }
 
 inline std::string code(mathtext::Code c) { return std::string(1, static_cast<char>(c)); }
 
@@ -57,11 +56,7 @@ public:
         if (!setup.keys.empty()) settings.key_script_path = folder_.write("keys.txt", setup.keys);
         settings.virtual_clock_start = setup.clock;
         platform_ = std::make_unique<platform::Platform>(settings);
-        platform::Vga& vga = platform_->vga();
-        vga.set_video_mode(18);
-        vga.register_fonts(font_path());
-        vga.select_font("n2");
-        vga.set_write_mode(platform::Vga::kWriteReplace);
+        platform::testing::enter_test_graphics(platform_->vga());
         screen_ = std::make_unique<Screen>(*platform_, text_, flags_, [this](int code) {
             left_with_.push_back(code);
             throw ProgramExit{code};

@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/platform.h"
 #include "platform/scratch_folder.h"
+#include "platform/test_graphics.h"
 #include "shell/screen.h"
 #include "shell/session.h"
 
@@ -45,11 +46,7 @@ public:
         settings.events_path = folder_.file("events.log");
         settings.virtual_clock_start = clock;
         platform_ = std::make_unique<platform::Platform>(settings);
-        platform::Vga& vga = platform_->vga();
-        vga.set_video_mode(18);
-        vga.register_fonts(std::string(QX_SOURCE_DIR) + "/fonts/tutorial.fon");
-        vga.select_font("n2");
-        vga.set_write_mode(platform::Vga::kWriteReplace);
+        platform::testing::enter_test_graphics(platform_->vga());
         paths_.state_file = folder_.file("tutorial.fil");
         paths_.problem_file = folder_.file("course.txt");
         paths_.index = folder_.file("course.inx");
