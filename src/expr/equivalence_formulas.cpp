@@ -95,21 +95,38 @@ bool is_proportional(FormulaContext& context, RandomGenerator& random, const Let
     return false;
 }
 
+// Both texts as working copies, the letters either of them uses, and both parsed; nothing when
+// a text is too long or does not parse.
+struct ParsedPair {
+    LetterSet letters{};
+    ExprTree first;
+    ExprTree second;
+};
+
+std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view first,
+                                     std::string_view second) {
+    const std::optional<std::string> a = equivalence::working_text(first, kFormulaBuffer);
+    const std::optional<std::string> b = equivalence::working_text(second, kFormulaBuffer);
+    if (!a || !b) return std::nullopt;
+    ParsedPair pair;
+    equivalence::note_letters(*a, pair.letters);
+    equivalence::note_letters(*b, pair.letters);
+    pair.first = parse_formula(context, *a);
+    if (context.syntax_error || !pair.first) return std::nullopt;
+    pair.second = parse_formula(context, *b);
+    if (context.syntax_error || !pair.second) return std::nullopt;
+    return pair;
+}
+
 }  // namespace
 
 bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
                 std::string_view second) {
-    const std::optional<std::string> a = equivalence::working_text(first, kFormulaBuffer);
-    const std::optional<std::string> b = equivalence::working_text(second, kFormulaBuffer);
-    if (!a || !b) return false;
-    LetterSet letters{};
-    equivalence::note_letters(*a, letters);
-    equivalence::note_letters(*b, letters);
-
-    ExprTree tree_a = parse_formula(context, *a);
-    if (context.syntax_error || !tree_a) return false;
-    ExprTree tree_b = parse_formula(context, *b);
-    if (context.syntax_error || !tree_b) return false;
+    std::optional<ParsedPair> pair = parse_pair(context, first, second);
+    if (!pair) return false;
+    const LetterSet& letters = pair->letters;
+    const ExprTree& tree_a = pair->first;
+    const ExprTree& tree_b = pair->second;
 
     bool agree = true;
     bool same_definedness = true;
@@ -145,19 +162,13 @@ bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::strin
 bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_view first,
                  std::string_view second) {
     if (!sameexpres(context, random, first, second)) return false;
-    const std::optional<std::string> a = equivalence::working_text(first, kFormulaBuffer);
-    const std::optional<std::string> b = equivalence::working_text(second, kFormulaBuffer);
-    if (!a || !b) return false;
+    std::optional<ParsedPair> pair = parse_pair(context, first, second);
+    if (!pair) return false;
     // The letter a takes no part: it keeps the value of sameexpres's last test point.
-    LetterSet letters{};
-    equivalence::note_letters(*a, letters);
-    equivalence::note_letters(*b, letters);
+    LetterSet& letters = pair->letters;
     letters[0] = false;
-
-    ExprTree tree_a = parse_formula(context, *a);
-    if (context.syntax_error || !tree_a) return false;
-    ExprTree tree_b = parse_formula(context, *b);
-    if (context.syntax_error || !tree_b) return false;
+    ExprTree& tree_a = pair->first;
+    ExprTree& tree_b = pair->second;
     std::vector<ExprNode*> factors_a;
     std::vector<ExprNode*> factors_b;
     if (!collect_factors(*tree_a, factors_a) || !collect_factors(*tree_b, factors_b)) return false;
