@@ -7,7 +7,14 @@ SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)
 COURSE   := zedevur
 
-.PHONY: all deps build run test test-plain test-sanitized rundir clean
+.PHONY: all deps build run test test-plain test-sanitized rundir clean web test-web
+
+# The browser build and its tests in headless chromium.
+PACKAGES += emscripten chromium
+WEB := build-web
+# Debian's emscripten runs its compiler scripts with node and finds their modules in Debian's
+# node folders, which a node from elsewhere does not search by itself.
+WEB_ENV := NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
 
 all: build
 
@@ -49,8 +56,27 @@ test-sanitized: deps
 	cd $(SANITIZED) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# build-web/site: the page, the tutor compiled to WebAssembly, and the bundled course, its
+# index and the font in one data file. The bundle is refreshed only where a file changed.
+web: build
+	mkdir -p $(WEB)/bundle $(WEB)/index
+	cp courses/$(COURSE).txt $(WEB)/index/
+	cd $(WEB)/index && ../../$(BUILD)/qxtool index $(COURSE).txt
+	install -C -m 644 $(WEB)/index/$(COURSE).txt $(WEB)/index/$(COURSE).inx fonts/tutorial.fon $(WEB)/bundle/
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DQX_WEB_BUNDLE=$(CURDIR)/$(WEB)/bundle
+	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
+
+# playwright-core at the version the lockfile pins.
+tests/web/node_modules: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+	touch $@
+
+test-web: web tests/web/node_modules
+	cd tests/web && node --test browser.test.mjs
+
 test: test-plain
+	$(MAKE) test-web
 	$(MAKE) test-sanitized
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED)
+	rm -rf $(BUILD) $(SANITIZED) $(WEB)

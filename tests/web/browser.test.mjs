@@ -1,0 +1,209 @@
+// The tutor in a real browser: the built site served on the loopback address, headless
+// chromium driven through playwright-core. Key scripts are typed into the page as key events
+// and every screenshot of the page's canvas must equal, pixel for pixel, the native headless
+// program's screenshot of the same script and virtual clock. A reload must resume the
+// tutorial kept in the browser's storage.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+import { pagePresses } from './key_script.mjs';
+import { readPalettePng } from './png.mjs';
+import { serveSite } from './site_server.mjs';
+
+const HERE = dirname(fileURLToPath(import.meta.url));
+const SOURCE = resolve(HERE, '../..');
+const BUILD = process.env.QX_BUILD || join(SOURCE, 'build');
+const WEB_BUILD = process.env.QX_WEB_BUILD || join(SOURCE, 'build-web');
+const SITE = join(WEB_BUILD, 'site');
+const BUNDLE = join(WEB_BUILD, 'bundle');
+const FAILED_SHOTS = join(WEB_BUILD, 'browser-test-failures');
+const CLOCK = '1798000000';
+const SETTLE_MS = 30000;
+
+// The flags under which Debian's chromium runs headless here; no sandbox for root only.
+const CHROMIUM_FLAGS = ['--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+function onPath(program) {
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    const path = join(folder, program);
+    try {
+      accessSync(path, constants.X_OK);
+      return path;
+    } catch {}
+  }
+  throw new Error(`${program} is not on PATH`);
+}
+
+const scratch = mkdtempSync(join(tmpdir(), 'qx-browser-'));
+let site, browser;
+
+before(async () => {
+  site = await serveSite(SITE);
+  browser = await chromium.launchPersistentContext(join(scratch, 'profile'), {
+    executablePath: onPath('chromium'),
+    headless: true,
+    timezoneId: 'UTC',
+    args: process.getuid && process.getuid() === 0 ? [...CHROMIUM_FLAGS, '--no-sandbox'] : CHROMIUM_FLAGS,
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// A key script and the address it is played under (its "# address:" line).
+function readScript(name) {
+  const text = readFileSync(join(HERE, 'scripts', name + '.keys'), 'utf8');
+  const address = (text.match(/^# address: (.*)$/m) || [])[1] || '';
+  return { name, text, address };
+}
+
+// The command line the page makes of its address: the mode words and /NAME, in order.
+function commandWords(address) {
+  const words = [];
+  for (const [name, value] of new URLSearchParams(address)) {
+    if (['master', 'test', 'demo'].includes(name)) words.push(name);
+    else if (name === 'course') words.push('/' + value);
+  }
+  return words;
+}
+
+// A folder holding what the site carries, as the page's working folder starts.
+function workingFolder(name) {
+  const folder = join(scratch, name);
+  mkdirSync(folder, { recursive: true });
+  for (const file of readdirSync(BUNDLE)) cpSync(join(BUNDLE, file), join(folder, file));
+  return folder;
+}
+
+// Runs the native tutor headless on the script in `folder`; its shots land in folder/NAME/.
+function runNative(folder, script) {
+  writeScript(folder, script);
+  const env = { ...process.env, QX_VIDEO: 'headless', QX_KEYS: script.name + '.keys',
+                QX_SHOTS: script.name, QX_CLOCK: CLOCK, TZ: 'UTC' };
+  delete env.QXTUT;
+  delete env.QXTEST;
+  delete env.QX_EVENTS;
+  const run = spawnSync(join(BUILD, 'qxtut'), commandWords(script.address),
+                        { cwd: folder, env, encoding: 'utf8', timeout: 60000 });
+  assert.equal(run.status, 0, `native run of ${script.name}: ${run.stderr}`);
+}
+
+function writeScript(folder, script) {
+  cpSync(join(HERE, 'scripts', script.name + '.keys'), join(folder, script.name + '.keys'));
+}
+
+async function openPage(address) {
+  const page = browser.pages()[0] || await browser.newPage();
+  const errors = [];
+  page.removeAllListeners('pageerror');
+  page.on('pageerror', error => errors.push(String(error)));
+  const query = [address, `clock=${CLOCK}`].filter(Boolean).join('&');
+  await page.goto(`${site.url}?${query}`);
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await page.focus('#screen');
+  return { page, errors };
+}
+
+// Waits until the program has taken `keys` keys, dealt with them and shown the result.
+async function settle(page, keys) {
+  await page.waitForFunction(count => Module.qxKeysTaken === count && Module.qxSettled, keys,
+                             { timeout: SETTLE_MS });
+}
+
+async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// The canvas must be the native screenshot exactly; a differing one is kept for a look.
+async function compareShot(page, nativeShot, label) {
+  const native = readPalettePng(readFileSync(nativeShot));
+  const rgba = await canvasPixels(page);
+  assert.equal(rgba.length, native.width * native.height * 4, `${label}: canvas size`);
+  let differing = 0, first = -1;
+  for (let i = 0; i < native.width * native.height; ++i) {
+    const same = rgba[i * 4] === native.rgb[i * 3] && rgba[i * 4 + 1] === native.rgb[i * 3 + 1] &&
+                 rgba[i * 4 + 2] === native.rgb[i * 3 + 2] && rgba[i * 4 + 3] === 255;
+    if (!same && differing++ === 0) first = i;
+  }
+  if (differing > 0) {
+    mkdirSync(FAILED_SHOTS, { recursive: true });
+    await page.locator('#screen').screenshot({ path: join(FAILED_SHOTS, label.replace(/\W+/g, '-') + '.png') });
+  }
+  assert.equal(differing, 0, `${label}: ${differing} pixels differ from the native screen, ` +
+               `the first at x=${first % native.width}, y=${Math.floor(first / native.width)}`);
+}
+
+// Types the script into the page, comparing the canvas at each shot; returns the shots seen.
+async function playOnPage(page, script, folder) {
+  let keys = await page.evaluate(() => Module.qxKeysTaken);
+  const shots = [];
+  for (const step of pagePresses(script.text)) {
+    if (step.press) {
+      await page.keyboard.press(step.press);
+      ++keys;
+    } else {
+      await settle(page, keys);
+      await compareShot(page, join(folder, script.name, step.shot + '.png'), `${script.name} ${step.shot}`);
+      shots.push(step.shot);
+    }
+  }
+  await settle(page, keys);
+  return shots;
+}
+
+test('the browser build reads decimal numbers as the native build does', () => {
+  const run = spawnSync('node', ['--no-experimental-fetch', join(WEB_BUILD, 'decimal_check.js')],
+                        { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stdout + run.stderr);
+});
+
+for (const name of ['tutorial', 'master']) {
+  test(`the ${name} key script gives the native screens`, async () => {
+    const script = readScript(name);
+    const folder = workingFolder(name);
+    runNative(folder, script);
+    const { page, errors } = await openPage(['fresh', script.address].filter(Boolean).join('&'));
+    const shots = await playOnPage(page, script, folder);
+    assert.ok(shots.length > 0, 'the script takes shots');
+    assert.deepEqual(errors, []);
+  });
+}
+
+test('a reload resumes the tutorial kept in the browser', async () => {
+  const before = readScript('resume_before');
+  const afterwards = readScript('resume_after');
+  const folder = workingFolder('resume');
+  runNative(folder, before);
+  const nativeSaved = readFileSync(join(folder, 'tutorial.fil'));
+  runNative(folder, afterwards);
+
+  let { page, errors } = await openPage('fresh');
+  await playOnPage(page, before, folder);
+  await page.evaluate(() => Module.qxKeep());
+  const webSaved = Buffer.from(await page.evaluate(
+    () => Array.from(Module.FS.readFile('/tutor/tutorial.fil'))));
+  assert.ok(webSaved.equals(nativeSaved), 'the page saved the same tutorial.fil as the native run');
+
+  ({ page, errors } = await openPage(''));
+  await playOnPage(page, afterwards, folder);
+  assert.deepEqual(errors, []);
+});
