@@ -31,8 +31,8 @@ public:
     ProblemRunner(const ProblemRunner&) = delete;
     ProblemRunner& operator=(const ProblemRunner&) = delete;
 
-    // Expands the selection in the state file's header, generates every problem and writes
-    // the records and the finished header. `state` keeps the header's memory copy.
+    // Expands the selection in the header's memory copy of `state` (a fresh header), generates
+    // every problem and then writes the whole file, the finished header and the records.
     void build_tutorial(const std::string& problem_path, StateFile& state);
 
     // The grading routine numbered `number` as the current algorithm text.
@@ -50,7 +50,7 @@ public:
 
 private:
     struct Build {
-        FileHandle file;
+        StateImage image;
         StateHeader* header = nullptr;
         lang::VariableStore block;
     };

@@ -103,8 +103,8 @@ TEST(PagePromptTest, KeysChooseHowTheTextGoesOn) {
     EXPECT_EQ(screen.page_prompt(), PageChoice::stop);
     EXPECT_EQ(screen.page_prompt(), PageChoice::scroll_on);
     EXPECT_EQ(screen.page_prompt(), PageChoice::scroll_on);
-    EXPECT_THROW(screen.page_prompt(), ProgramExit);
-    EXPECT_EQ(fixture.left_with(), std::vector<int>{0});
+    // F10 ends the run as closing the window does, so that the open problem is saved.
+    EXPECT_THROW(screen.page_prompt(), SessionClosed);
 }
 
 std::string long_help() {

@@ -104,6 +104,35 @@ TEST_F(ProblemRunnerTest, EmptyAndOverlongSelections) {
     }
 }
 
+// The new file is written only when the whole tutorial is built: a build that fails leaves the
+// file prepared before it byte for byte.
+TEST_F(ProblemRunnerTest, AFailedBuildKeepsThePreviousFile) {
+    ProblemRunner runner(problems_, interpreter_);
+    StateFile state = fresh_state("1 3");
+    runner.build_tutorial(course_path_, state);
+    const auto contents = [&] {
+        std::ifstream in(state.path(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string prepared = contents();
+    const std::pair<std::string, std::string> failures[] = {
+        {"1 99", "Problem 99 could not be found in the index."},
+        {std::string(256, '1'), "Test specification is too long."},
+    };
+    for (const auto& [selection, message] : failures) {
+        StateFile next(state.path());
+        next.header().set_text(header_field::kSelection, kHeaderSize - header_field::kSelection, selection);
+        try {
+            runner.build_tutorial(course_path_, next);
+            ADD_FAILURE() << selection;
+        } catch (const FatalError& error) {
+            EXPECT_EQ(error.message(), message);
+        }
+        EXPECT_EQ(contents(), prepared);
+    }
+    EXPECT_FALSE(fs::exists(state.path() + ".new"));
+}
+
 TEST_F(ProblemRunnerTest, GradingSeesOnlyTheAnswerBelowTheLine) {
     ProblemRunner runner(problems_, interpreter_);
     lang::VariableStore block;
