@@ -13,7 +13,7 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 file(GLOB_RECURSE QX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER QX_SOURCES EXCLUDE REGEX "/src/qxtut\\.cpp$")
+list(FILTER QX_SOURCES EXCLUDE REGEX "/src/qxtut(_web)?\\.cpp$")
 foreach(desktop_only ${QX_DESKTOP_SOURCES})
   list(FILTER QX_SOURCES EXCLUDE REGEX "/src/platform/${desktop_only}$")
 endforeach()
@@ -21,11 +21,11 @@ add_library(qx STATIC ${QX_SOURCES})
 target_include_directories(qx PUBLIC ${CMAKE_SOURCE_DIR}/src)
 
 set(QX_SITE ${CMAKE_BINARY_DIR}/site)
-add_executable(qxtut src/qxtut.cpp)
+add_executable(qxtut src/qxtut_web.cpp)
 target_link_libraries(qxtut PRIVATE qx)
 set_target_properties(qxtut PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QX_SITE})
 target_link_options(qxtut PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','IDBFS','addRunDependency','removeRunDependency']"
   --preload-file ${QX_WEB_BUNDLE}@/bundle)

@@ -203,8 +203,8 @@
     preRun: [openStorage],
     onRuntimeInitialized: openWorkingFolder,
     onSettled: settled,
-    onExit: code => showEnd(code === 0 ? 'QX Tutor has ended.'
-                                       : 'QX Tutor has ended after an error.'),
+    onEnded: code => showEnd(code === 0 ? 'QX Tutor has ended.'
+                                        : 'QX Tutor has ended after an error.'),
     onAbort: what => showEnd('QX Tutor stopped unexpectedly: ' + what),
     qxKeysTaken: 0,
     qxSettled: false,

@@ -95,7 +95,8 @@ function runNative(folder, script) {
   delete env.QX_EVENTS;
   const run = spawnSync(join(BUILD, 'qxtut'), commandWords(script.address),
                         { cwd: folder, env, encoding: 'utf8', timeout: 60000 });
-  assert.equal(run.status, 0, `native run of ${script.name}: ${run.stderr}`);
+  assert.ok(run.status === 0 || run.status === 1, `native run of ${script.name}: ${run.stderr}`);
+  return run;
 }
 
 function writeScript(folder, script) {
@@ -166,7 +167,8 @@ async function playOnPage(page, script, folder) {
       shots.push(step.shot);
     }
   }
-  await settle(page, keys);
+  await page.waitForFunction(count => Module.qxKeysTaken === count && (Module.qxSettled || Module.qxEnded),
+                             keys, { timeout: SETTLE_MS });
   return shots;
 }
 
@@ -180,7 +182,7 @@ for (const name of ['tutorial', 'master']) {
   test(`the ${name} key script gives the native screens`, async () => {
     const script = readScript(name);
     const folder = workingFolder(name);
-    runNative(folder, script);
+    assert.equal(runNative(folder, script).status, 0);
     const { page, errors } = await openPage(['fresh', script.address].filter(Boolean).join('&'));
     const shots = await playOnPage(page, script, folder);
     assert.ok(shots.length > 0, 'the script takes shots');
@@ -192,8 +194,8 @@ test('a reload resumes the tutorial kept in the browser', async () => {
   const before = readScript('resume_before');
   const afterwards = readScript('resume_after');
   const folder = workingFolder('resume');
-  runNative(folder, before);
-  runNative(folder, afterwards);
+  assert.equal(runNative(folder, before).status, 0);
+  assert.equal(runNative(folder, afterwards).status, 0);
 
   let { page, errors } = await openPage('fresh');
   await playOnPage(page, before, folder);
@@ -202,5 +204,33 @@ test('a reload resumes the tutorial kept in the browser', async () => {
 
   ({ page, errors } = await openPage(''));
   await playOnPage(page, afterwards, folder);
+  assert.deepEqual(errors, []);
+});
+
+test('a fatal error gives the native screens and ends the page with its message', async () => {
+  const script = readScript('missing_course');
+  const folder = workingFolder(script.name);
+  const native = runNative(folder, script);
+  assert.equal(native.status, 1, 'the native run ends with exit code 1');
+  const { page, errors } = await openPage(['fresh', script.address].join('&'));
+  await playOnPage(page, script, folder);
+  await page.waitForSelector('#ended:not([hidden])', { timeout: SETTLE_MS });
+  assert.equal(await page.textContent('#ended-text'), 'QX Tutor has ended after an error.');
+  assert.deepEqual(errors, []);
+});
+
+test('the end of the program shows on the page, which starts again on the kept folder', async () => {
+  const { page, errors } = await openPage('fresh');
+  // The title, the first tutorial, its report, back to the menu and F10 there, typed fast.
+  for (const press of ['Enter', 'Enter', 'F10', 'Space', 'F10']) await page.keyboard.press(press);
+  await page.waitForSelector('#ended:not([hidden])', { timeout: SETTLE_MS });
+  assert.equal(await page.textContent('#ended-text'), 'QX Tutor has ended.');
+  await page.waitForFunction(() => Module.qxStoredAtEnd, null, { timeout: SETTLE_MS });
+
+  await Promise.all([page.waitForNavigation(), page.click('#again')]);
+  assert.ok(!new URL(page.url()).searchParams.has('fresh'), 'starting again keeps the folder');
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  const kept = await page.evaluate(() => Module.FS.readdir('/tutor'));
+  assert.ok(kept.includes('tutorial.fil'), `the tutorial is still there: ${kept}`);
   assert.deepEqual(errors, []);
 });
