@@ -251,11 +251,13 @@ void Session::show_problem() {
         case 'M':
         case 'N': show_multiple_choice(); break;
         case 'S': show_selective_choice(); break;
+        case 0:
+            // A type never set: the problem is named by its key, or by its place in the
+            // tutorial when the key is not set either.
+            throw FatalError(format_text("Problem %d sets no type.",
+                                         block_.key() != 0 ? block_.key() : state_.current_problem()));
         default:
-            // A type never set is byte 0, which would end the message text at the "<": it is
-            // shown as a blank so that the problem's number still reaches the student.
-            throw FatalError(format_text("Unknown problem type <%c> in problem %d.",
-                                         type == 0 ? ' ' : type, block_.key()));
+            throw FatalError(format_text("Unknown problem type <%c> in problem %d.", type, block_.key()));
     }
     if (flags_.test) write_header();
 }

@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "lang/lang.h"
 #include "mathtext/work_buffer.h"
 #include "platform/errors.h"
 #include "platform/file_handle.h"
 #include "platform/file_system.h"
+#include "store/course_indexer.h"
 #include "store/instantiate.h"
 #include "store/selection.h"
 
@@ -19,18 +23,47 @@ namespace {
 namespace layout = lang::store_layout;
 
 constexpr std::uint8_t kAnswerLine = 0x80;
-constexpr int kEjectCode = 211;
+
+std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// True when the problem file's marker lines give another index than the one loaded: the
+// course was edited after it was indexed, so texts are read from the wrong places. A problem
+// file without markers (an index made by other means) is never called stale.
+bool index_is_stale(const ProblemIndex& index, const std::string& problem_path) {
+    std::ifstream file(problem_path, std::ios::binary);
+    if (!file) return false;
+    const std::string course((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const IndexBuild build = build_course_index(course);
+    if (!build.error.empty() || build.records.empty()) return false;
+    return encode_index(build.records) != index.bytes();
+}
 
 }  // namespace
+
+std::string stale_index_message(const std::string& problem_path) {
+    std::filesystem::path index_path(problem_path);
+    index_path.replace_extension(".inx");
+    return format_text("The index %s does not match %s: the course was changed after it was indexed. "
+                       "Run qxtool index %s.",
+                       index_path.filename().string().c_str(), file_name(problem_path).c_str(),
+                       file_name(problem_path).c_str());
+}
+
+void ProblemRunner::report_algorithm_error(const FatalError& error, const std::string& problem_path,
+                                           const char* what, int number) const {
+    if (index_is_stale(problems_.index(), problem_path)) throw FatalError(stale_index_message(problem_path));
+    throw FatalError(error.message() + "\n" +
+                     format_text("In %s %d of %s.", what, number, file_name(problem_path).c_str()));
+}
 
 ProblemRunner::ProblemRunner(ProblemStore& problems, lang::Interpreter& interpreter,
                              std::function<void(int)> show_problems_to_go)
     : problems_(problems), interpreter_(interpreter), show_problems_to_go_(std::move(show_problems_to_go)) {
-    interpreter_.builtins.set(kEjectCode, [this](lang::Interpreter&, lang::Node&) { eject_problem(); });
+    interpreter_.builtins.set(lang::BuiltinTable::kEjectCode, [this](lang::Interpreter&, lang::Node&) { eject_problem(); });
 }
 
 ProblemRunner::~ProblemRunner() {
-    interpreter_.builtins.set(kEjectCode, {});
+    interpreter_.builtins.set(lang::BuiltinTable::kEjectCode, {});
 }
 
 // The new file is built in memory and replaces the old one only when it is complete: a
@@ -70,7 +103,12 @@ void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& s
         for (int number : numbers) {
             if (show_problems_to_go_) show_problems_to_go_(static_cast<int>(numbers.size()));
             problems_.read_problem(number);
-            instantiate_problem(interpreter_, *problems_.current_text(), build.block);
+            try {
+                instantiate_problem(interpreter_, *problems_.current_text(), build.block,
+                                    problems_.current_first_line());
+            } catch (const FatalError& error) {
+                report_algorithm_error(error, problem_path, "problem", number);
+            }
             lang::free_algorithm(interpreter_);
             problems_.release_current_text();
             write_built_record(build, 0);
@@ -131,6 +169,7 @@ int ProblemRunner::read_grading_routine(int number, const std::string& problem_p
     AlgorithmText text(bytes.begin(), bytes.end());
     text[found->grading_length] = kEndOfText;
     problems_.current_text() = std::move(text);
+    grading_first_line_ = line_at_offset(file.get(), found->grading_offset);
     return 0;
 }
 
@@ -142,9 +181,17 @@ void ProblemRunner::run_grading_routine(lang::VariableStore& block, const std::s
     if (line != std::string::npos) block.set_text(layout::kResponse, whole_response.substr(line + 1));
     lang::bind_variable_store(interpreter_, block);
     lang::init_character_classes(interpreter_);
-    lang::compile_algorithm(interpreter_, *problems_.current_text());
-    problems_.release_current_text();
-    lang::run_program(interpreter_);
+    try {
+        interpreter_.first_line = grading_first_line_;
+        lang::compile_algorithm(interpreter_, *problems_.current_text());
+        interpreter_.first_line = 1;
+        problems_.release_current_text();
+        lang::run_program(interpreter_);
+    } catch (const FatalError& error) {
+        interpreter_.first_line = 1;
+        if (line != std::string::npos) block.set_text(layout::kResponse, whole_response);
+        report_algorithm_error(error, problem_path, "grading routine", block.key());
+    }
     lang::free_algorithm(interpreter_);
     if (line != std::string::npos) block.set_text(layout::kResponse, whole_response);
 }
