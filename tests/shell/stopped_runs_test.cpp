@@ -70,8 +70,8 @@ void write_bytes(const std::string& path, const Bytes& bytes) {
 // killed afterwards still tells how far it got) and, when asked, a copy of the file is kept.
 class SavingFiles : public platform::testing::FailingFiles {
 public:
-    SavingFiles(int report_fd, std::string copies, int fail_at = 0)
-        : FailingFiles(fail_at, ENOSPC, true), report_fd_(report_fd), copies_(std::move(copies)) {}
+    SavingFiles(int report_fd, std::string copies, int fail_at = 0, int error = ENOSPC)
+        : FailingFiles(fail_at, error, true), report_fd_(report_fd), copies_(std::move(copies)) {}
 
     int rename(const std::string& from, const std::string& to) override {
         const int result = FailingFiles::rename(from, to);
@@ -124,7 +124,8 @@ protected:
 
     // Runs the tutor in a child process in the course folder; `stop_after` kills it then.
     Outcome run(const std::vector<std::string>& words, const std::string& keys, bool keep_copies,
-                int fail_at = 0, std::optional<std::chrono::microseconds> stop_after = std::nullopt) {
+                int fail_at = 0, std::optional<std::chrono::microseconds> stop_after = std::nullopt,
+                int error = ENOSPC) {
         write_bytes(folder_.file("keys.txt"), keys);
         fs::remove(folder_.file("events.log"));
         int pipe_fds[2];
@@ -136,7 +137,7 @@ protected:
             if (std::freopen("/dev/null", "w", stderr) == nullptr || std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(2);
             int code = 2;
             if (::chdir(folder_.file("").c_str()) == 0) {
-                SavingFiles files(pipe_fds[1], keep_copies ? folder_.file("saves") : "", fail_at);
+                SavingFiles files(pipe_fds[1], keep_copies ? folder_.file("saves") : "", fail_at, error);
                 platform::Settings settings;
                 settings.headless = true;
                 settings.key_script_path = "keys.txt";
@@ -281,6 +282,25 @@ TEST_F(StoppedRunTest, TutorialOnAFullDiskKeepsTheLastSave) {
 TEST_F(StoppedRunTest, TestOnAFullDiskKeepsTheLastSave) {
     prepare("3 1", true);
     fill_the_disk(kTestWords, kTestKeys);
+}
+
+// In a folder that cannot be written, preparing a tutorial and saving a resumed one are both
+// refused with a message, and the tutorial there stays as it was.
+TEST_F(StoppedRunTest, AReadOnlyFolderKeepsTheTutorial) {
+    prepare("3", false);
+    const Bytes before = read_bytes(state_path());
+    const std::pair<const char*, const char*> cases[] = {
+        {"Enter Down Enter", "box Cannot open tutorial.fil.\n"},
+        {"Enter Enter Right \"5\" Ctrl+End",
+         "box Error saving the tutorial file: Read-only file system.\\x0AThe work saved before is kept.\n"},
+    };
+    for (const auto& [keys, message] : cases) {
+        SCOPED_TRACE(keys);
+        const Outcome outcome = run(kTutorialWords, keys, false, 1, std::nullopt, EROFS);
+        EXPECT_EQ(outcome.exit_code, 1);
+        EXPECT_NE(outcome.events.find(message), std::string::npos) << outcome.events;
+        EXPECT_EQ(read_bytes(state_path()), before);
+    }
 }
 
 }  // namespace
