@@ -1,10 +1,27 @@
 // Loading the problem index and reading algorithm texts from the problem file by number.
 #include "store/problem_store.h"
 
+#include <algorithm>
+#include <array>
+
 #include "mathtext/work_buffer.h"
 #include "platform/errors.h"
 
 namespace qx::store {
+
+namespace {
+
+bool sorted_records(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() % kIndexRecordSize != 0) return false;
+    for (std::size_t at = kIndexRecordSize; at < bytes.size(); at += kIndexRecordSize) {
+        const IndexRecord before = decode_index_record(bytes.subspan(at - kIndexRecordSize, kIndexRecordSize));
+        const IndexRecord record = decode_index_record(bytes.subspan(at, kIndexRecordSize));
+        if (record.number <= before.number) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void ProblemIndex::load_index(const std::string& path) {
     if (loaded_) return;
@@ -17,7 +34,12 @@ void ProblemIndex::load_index(const std::string& path) {
     // keeps working.
     bytes_ = mathtext::allocate_zeroed(size > 0 ? static_cast<std::size_t>(size) : 0);
     const std::size_t got = std::fread(bytes_.data(), 1, bytes_.size(), file.get());
-    bytes_.resize(got);
+    // An index cut short, or some other file in its place, would send every problem's text to
+    // the wrong bytes: it must be whole records sorted by number, as qxtool index writes them.
+    if (std::ferror(file.get()) || got != bytes_.size() || !sorted_records(bytes_)) {
+        bytes_ = {};
+        throw FatalError(format_text("The index file: %s, is damaged.", path.c_str()));
+    }
     loaded_ = true;
 }
 
@@ -79,10 +101,12 @@ int ProblemStore::read_problem(int number) {
 std::uint16_t line_at_offset(std::FILE* file, std::uint32_t offset) {
     std::fseek(file, 0, SEEK_SET);
     std::uint32_t line = 1;
-    for (std::uint32_t position = 0; position < offset; ++position) {
-        const int byte = std::fgetc(file);
-        if (byte == EOF) break;
-        if (byte == '\n') ++line;
+    std::array<char, 16384> block;
+    for (std::uint32_t left = offset; left > 0;) {
+        const std::size_t got = std::fread(block.data(), 1, std::min<std::size_t>(left, block.size()), file);
+        if (got == 0) break;
+        line += static_cast<std::uint32_t>(std::count(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got), '\n'));
+        left -= static_cast<std::uint32_t>(got);
     }
     std::fseek(file, static_cast<long>(offset), SEEK_SET);
     return static_cast<std::uint16_t>(line > 0xFFFF ? 0xFFFF : line);
