@@ -91,7 +91,6 @@ TEST(Equivalence, SameexpresComparesAtTestPoints) {
         {"x" SUP "2" SUB "-1", "(x-1)(x+1)", true},
         {"sin" SUP "2" SUB "x+cos" SUP "2" SUB "x", "1", true},
         {"x", "-x", false},
-        {ROOT("x" SUP "2" SUB), "x", true},
         {"ln x", "ln x", true},
         {"ln x", "ln(x)", true},
         {"x+1", "x+1.0001", true},
@@ -101,8 +100,8 @@ TEST(Equivalence, SameexpresComparesAtTestPoints) {
         {"2x+3y", "3x+2y", false},
         {"X+1", "1+x", true},
         {PROTECTED("y =") "2(x+1)", "2x+2", true},
-        // Undefined at the same points of every centre: equivalent.
-        {"ln(-x" SUP "2" SUB "-1)", ROOT("-1-x" SUP "2" SUB), true},
+        // No value at any test point: nothing shows them equal.
+        {"ln(-x" SUP "2" SUB "-1)", ROOT("-1-x" SUP "2" SUB), false},
         {"3+", "3", false},
         {"x", "x)", false},
         {"", "", false},
@@ -110,6 +109,49 @@ TEST(Equivalence, SameexpresComparesAtTestPoints) {
         // A text of 199 codes fits the working buffer; one of 200 does not.
         {sum_of_ones(199), sum_of_ones(199), true},
         {sum_of_ones(199) + " ", sum_of_ones(199), false},
+    });
+}
+
+// Pairs that agree for positive x and not for negative x, pairs whose domains differ, and
+// formulas defined only far from 0, with the verdict a mathematician gives.
+TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
+    expect_random_pairs(sameexpres, {
+        {ROOT("x" SUP "2" SUB), "x", false},
+        {ROOT("x" SUP "2" SUB), "|x|", true},
+        {"|x|", "x", false},
+        {FRAC("|x|", "x"), "1", false},
+        {FRAC("x", "x"), "1", true},
+        {"|x|" SUP "3" SUB, "x" SUP "3" SUB, false},
+        {"x|x|" SUP "2" SUB, "x" SUP "3" SUB, true},
+        {ROOT("x" SUP "4" SUB), "x" SUP "2" SUB, true},
+        {"tan x", FRAC("sin x", "cos x"), true},
+        // A -1 on a bracketed function is a power; only on the name is it the inverse.
+        {"csc x", "(sin x)" SUP "-1" SUB, true},
+        {"(cos x)" SUP "-1" SUB, "sec x", true},
+        {"(sin x)" SUP "-1" SUB, "arcsin x", false},
+        {"sin" SUP "-1" SUB " x", "arcsin x", true},
+        {"tan" SUP "-1" SUB " x", "(tan x)" SUP "-1" SUB, false},
+        // Equal where both have a value, but one has values on both sides of 0 and the other
+        // only on one: ln x² is 2 ln |x|, not 2 ln x.
+        {"ln(x" SUP "2" SUB ")", "2ln x", false},
+        {"2ln x", "ln(x" SUP "2" SUB ")", false},
+        {"ln(x" SUP "2" SUB ")", "2ln|x|", true},
+        {"(" ROOT("x") ")" SUP "2" SUB, "x", false},
+        {"e" SUP "ln x" SUB, "x", false},
+        {"ln(xy)", "ln x+ln y", false},
+        {ROOT("x") ROOT("x+1"), ROOT("x" SUP "2" SUB "+x"), false},
+        // Both defined on the same side only: compared there.
+        {ROOT("x") "+" ROOT("x"), "2" ROOT("x"), true},
+        {"ln(x-1)", "ln(x-2)", false},
+        // Defined only beyond every usable centre: further centres are searched.
+        {ROOT("x-30"), ROOT("x-30"), true},
+        {ROOT("x-30"), ROOT("x-31"), false},
+        {ROOT("x-300"), ROOT("x-301"), false},
+        {ROOT("-x-40"), ROOT("-x-40"), true},
+        {ROOT("x-30"), ROOT("30-x"), false},
+        // The tolerance stays that of nearly_equal.
+        {"1000x", "1000.5x", true},
+        {"1000x", "1002x", false},
     });
 }
 
