@@ -64,8 +64,8 @@ bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_v
 
 // Two equations l = r in x and y whose difference formulas l-(r) are proportional.
 bool samelinequat(FormulaContext& context, std::string_view first, std::string_view second);
-// Two systems of linear equations (separated by line breaks or commas) with the same reduced
-// row echelon form.
+// Two systems of linear equations (separated by line breaks or commas, or typed in the
+// editor's system template) with the same reduced row echelon form.
 bool samelinearsys(FormulaContext& context, std::string_view first, std::string_view second);
 
 // The constants of the two texts match as sets (at most 10 a side).

@@ -15,6 +15,7 @@ using testing::visible;
 
 #define MATRIX(rows) "\x81" rows "\x82"
 #define PROTECTED(x) "\x85" x "\x86"
+#define SYSTEM(rows) "\x0E\x81" rows "\x82\x0F"
 
 struct PairCase {
     std::string first;
@@ -204,6 +205,19 @@ TEST(Equivalence, SamelinearsysComparesReducedForms) {
         {"0.1x+0.2y=0.3,0.3x+0.6y=0.9", "x+2y=3", true},
         {"0.7x+0.1y=0.8,0.3x+0.9y=1.2,x+y=2", "x=1,y=1", true},
         {"x/3+y/7=10/21,x+y=2", "x=1,y=1", true},
+        // Typed with the editor's system template, on lines of their own, or with commas.
+        {SYSTEM("x+y=3\rx-y=1"), SYSTEM("x+y=3\rx-y=1"), true},
+        {SYSTEM("x+y=3\rx-y=1"), "x=2,y=1", true},
+        {"y=1\r2x=4", SYSTEM("x+y=3\rx-y=1"), true},
+        {SYSTEM(" x + y = 3 \r x - y = 1 "), "x-y=1\nx+y=3", true},
+        {SYSTEM("x+y=3\rx-y=1"), SYSTEM("x=1\ry=2"), false},
+        {SYSTEM("x+y+z=6\rx-y=0\rz=2"), "x=2, y=2, z=2", true},
+        {SYSTEM("x+y=3\r\x1C"), "x+y=3", false},
+        {"x+y=3, ,x-y=1", "x=2,y=1", true},
+        // An equation that is not linear does not read as the line through its samples.
+        {"x" SUP "2" SUB "=1", "x=1", false},
+        {"xy=1,x=1", "x=1,y=1", false},
+        {"2(x+y)=6,x=2", "x=2,y=1", true},
     });
 }
 
