@@ -72,7 +72,8 @@ bool samelinearsys(FormulaContext& context, std::string_view first, std::string_
 bool sameconstants(FormulaContext& context, std::string_view first, std::string_view second);
 // The coordinates inside the first parenthesised point agree in order.
 bool samepoints(FormulaContext& context, std::string_view first, std::string_view second);
-// The entries of the two matrices agree in order (at most 16 a side).
+// The two matrices (up to ten by ten) have the same rows and columns and agree entry by entry;
+// texts without a matrix compare their numbers in order.
 bool samematrix(FormulaContext& context, std::string_view first, std::string_view second);
 
 // The unions of the intervals written in the two texts agree.

@@ -53,6 +53,20 @@ std::string sum_of_ones(std::size_t length) {
     return text;
 }
 
+// A matrix of `rows` by `columns` entries numbered from 1, entry number `changed` given 0.
+std::string square_matrix(int rows, int columns, int changed = 0) {
+    std::string text = "\x81";
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int number = r * columns + c + 1;
+            text += std::to_string(number == changed ? 0 : number);
+            if (c + 1 < columns) text += '\t';
+        }
+        if (r + 1 < rows) text += '\r';
+    }
+    return text + "\x82";
+}
+
 TEST(Equivalence, NearlyEqualScalesByTheFirstValue) {
     struct Case {
         double a, b;
@@ -247,11 +261,25 @@ TEST(Equivalence, ConstantListsCompareTheNumbersOfTexts) {
         {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r4\t3"), false},
         {MATRIX("1\t2\r3"), MATRIX("1\t2\r3\t4"), false},
         {MATRIX(FRAC("1", "2") "\t0"), MATRIX("0.5\t0"), true},
-        // At most sixteen entries a side.
-        {MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16"),
-         MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16"), true},
-        {MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16\t17"),
-         MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16\t17"), false},
+        // The shape counts as well as the entries.
+        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\t3\t4"), false},
+        {MATRIX("1\t2\t3\t4"), MATRIX("1\r2\r3\r4"), false},
+        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r3\t4\r\t"), false},
+        {square_matrix(4, 5), square_matrix(4, 5), true},
+        {square_matrix(4, 5), square_matrix(5, 4), false},
+        {square_matrix(10, 10), square_matrix(10, 10), true},
+        {square_matrix(10, 10), square_matrix(10, 10, 57), false},
+        {square_matrix(11, 2), square_matrix(11, 2), false},
+        {"A = [" MATRIX("2\t-1") "]", "(" MATRIX(" 2 \t - 1 ") ")", true},
+        // Entries are formulas: with letters, they are compared at fixed settings.
+        {MATRIX("2x\ty\r1\t0"), MATRIX("x+x\ty\r1\t0"), true},
+        {MATRIX("x\ty"), MATRIX("y\tx"), false},
+        {MATRIX("1\t\x1C"), MATRIX("1\t\x1C"), false},
+        {MATRIX(INTEGRAL("1", "x dx", "0") "\t1"), MATRIX("0.5\t1"), true},
+        // Without a matrix structure the numbers are compared in order.
+        {"(1, 2, 3)", "(1; 2; 3)", true},
+        {"(1, 2, 3)", "(3, 2, 1)", false},
+        {"(1, 2, 3)", MATRIX("1\t2\t3"), false},
     });
 }
 
