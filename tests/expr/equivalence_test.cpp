@@ -329,6 +329,36 @@ TEST(Equivalence, SameinequalComparesSolutionSets) {
     });
 }
 
+// Inequalities are solved before their solution sets are compared.
+TEST(Equivalence, SameinequalSolvesLinearInequalities) {
+    expect_pairs(sameinequal, {
+        {"-x>-3", "x<3", true},
+        {"2x>6", "x>3", true},
+        {"2x>6", "x<3", false},
+        {"-2x&4", "x!-2", true},
+        {"-2x&4", "x<-2", false},
+        {"3x+1<7", "x<2", true},
+        {"7>3x+1", "x<2", true},
+        {"x-1<2x+3", "x>-4", true},
+        {FRAC("x", "2") "<1", "x<2", true},
+        {FRAC("-x", "3") "!1", "x&-3", true},
+        {"-6<-2x<4", "-2<x<3", true},
+        {"1<2x-1!5", "1<x!3", true},
+        {"2x<2 or -x<-5", "x>5 or x<1", true},
+        {"x>1 and x<3", "1<x<3", true},
+        {"x<2 or x<3", "x<3", true},
+        {"3x&1 or x<1/3", "all", false},
+        {"3x&1, x<" FRAC("1", "3"), "-1000000<x<1000000", true},
+        {"x<" FRAC("1", "3"), "x<0.3334", true},
+        {"x<" FRAC("1", "3"), "x<0.34", false},
+        {"2<x<1", "3<x<2", true},
+        // Not linear in x, or not about x: no reading.
+        {"x" SUP "2" SUB "<4", "-2<x<2", false},
+        {"3<5", "3<5", false},
+        {"y<3", "y<3", false},
+    });
+}
+
 TEST(Equivalence, IsreducedTestsForCommonFactors) {
     struct Case {
         std::string text;
