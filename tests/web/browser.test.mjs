@@ -234,3 +234,30 @@ test('the end of the program shows on the page, which starts again on the kept f
   assert.ok(kept.includes('tutorial.fil'), `the tutorial is still there: ${kept}`);
   assert.deepEqual(errors, []);
 });
+
+test('a state file uploaded to the page is resumed and downloads unchanged', async () => {
+  const script = readScript('uploaded');
+  const folder = workingFolder(script.name);
+  const prepare = spawnSync(join(BUILD, 'qxtool'), ['prepare', 'zedevur.txt', '5 6', '--name', 'Handed out'],
+                            { cwd: folder, env: { ...process.env, QX_CLOCK: CLOCK, TZ: 'UTC' }, encoding: 'utf8' });
+  assert.equal(prepare.status, 0, prepare.stderr);
+  const handedOut = readFileSync(join(folder, 'tutorial.fil'));
+  cpSync(join(folder, 'tutorial.fil'), join(scratch, 'handed-out.fil'));
+  assert.equal(runNative(folder, script).status, 0);
+
+  let { page, errors } = await openPage('fresh');
+  await Promise.all([page.waitForNavigation(),
+                     page.setInputFiles('#upload-state', join(scratch, 'handed-out.fil'))]);
+  assert.ok(!new URL(page.url()).searchParams.has('fresh'), 'the upload starts again on the folder');
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  assert.equal(download.suggestedFilename(), 'tutorial.fil');
+  const downloaded = join(scratch, 'downloaded.fil');
+  await download.saveAs(downloaded);
+  assert.ok(readFileSync(downloaded).equals(handedOut), 'the download is the file handed out');
+
+  await page.focus('#screen');
+  await playOnPage(page, script, folder);
+  assert.deepEqual(errors, []);
+});
