@@ -186,6 +186,9 @@ for (const name of ['tutorial', 'master']) {
     const { page, errors } = await openPage(['fresh', script.address].filter(Boolean).join('&'));
     const shots = await playOnPage(page, script, folder);
     assert.ok(shots.length > 0, 'the script takes shots');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'screen',
+                 'a tutor key leaves the focus on the screen');
     assert.deepEqual(errors, []);
   });
 }
@@ -260,4 +263,37 @@ test('a state file uploaded to the page is resumed and downloads unchanged', asy
   await page.focus('#screen');
   await playOnPage(page, script, folder);
   assert.deepEqual(errors, []);
+});
+
+test('a course loaded from files starts under its own name', async () => {
+  const script = readScript('loaded_course');
+  const folder = workingFolder(script.name);
+  const files = join(scratch, 'course-files');
+  mkdirSync(files, { recursive: true });
+  for (const ext of ['txt', 'inx']) {
+    cpSync(join(BUNDLE, `zedevur.${ext}`), join(folder, `algebra.${ext}`));
+    cpSync(join(BUNDLE, `zedevur.${ext}`), join(files, `algebra.${ext}`));
+  }
+  assert.equal(runNative(folder, { ...script, address: 'course=algebra' }).status, 0);
+
+  const { page, errors } = await openPage('fresh');
+  await Promise.all([page.waitForNavigation(),
+                     page.setInputFiles('#upload-course', [join(files, 'algebra.txt'), join(files, 'algebra.inx')])]);
+  assert.equal(new URL(page.url()).searchParams.get('course'), 'algebra');
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await page.focus('#screen');
+  await playOnPage(page, script, folder);
+  assert.deepEqual(errors, []);
+});
+
+test('the screen is scaled by the largest whole number that fits', async () => {
+  const { page } = await openPage('fresh');
+  for (const [width, height, scale] of [[1300, 1100, 2], [1000, 700, 1], [2000, 1600, 3]]) {
+    await page.setViewportSize({ width, height });
+    const shown = await page.evaluate(() => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return [box.width, box.height];
+    });
+    assert.deepEqual(shown, [640 * scale, 480 * scale], `${width}x${height}`);
+  }
 });
