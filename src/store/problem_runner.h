@@ -17,6 +17,15 @@ namespace qx::store {
 
 enum class GradingContext { building = 0, grading = 1 };
 
+// The open state file, its header and the builder's block while a tutorial is built. It stands
+// outside the runner so that it is a complete type wherever the runner's optional member asks
+// whether it can be made.
+struct TutorialBuild {
+    FileHandle file;
+    StateHeader* header = nullptr;
+    lang::VariableStore block;
+};
+
 class ProblemRunner {
 public:
     // `show_problems_to_go` draws the progress line; it is called once per problem built. The
@@ -45,11 +54,7 @@ public:
     int problems_built() const { return problems_built_; }
 
 private:
-    struct Build {
-        FileHandle file;
-        StateHeader* header = nullptr;
-        lang::VariableStore block;
-    };
+    using Build = TutorialBuild;
     void write_built_record(Build& build, std::int8_t score);
 
     ProblemStore& problems_;
