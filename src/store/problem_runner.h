@@ -9,6 +9,7 @@
 
 #include "lang/interpreter.h"
 #include "lang/variable_store.h"
+#include "platform/errors.h"
 #include "platform/file_handle.h"
 #include "store/problem_store.h"
 #include "store/state_file.h"
@@ -17,11 +18,14 @@ namespace qx::store {
 
 enum class GradingContext { building = 0, grading = 1 };
 
-// The open state file, its header and the builder's block while a tutorial is built. It stands
-// outside the runner so that it is a complete type wherever the runner's optional member asks
-// whether it can be made.
+// The message that tells the author the index no longer matches the problem file.
+std::string stale_index_message(const std::string& problem_path);
+
+// The state file's image, its header and the builder's block while a tutorial is built. It
+// stands outside the runner so that it is a complete type wherever the runner's optional
+// member asks whether it can be made.
 struct TutorialBuild {
-    FileHandle file;
+    StateImage image;
     StateHeader* header = nullptr;
     lang::VariableStore block;
 };
@@ -36,8 +40,8 @@ public:
     ProblemRunner(const ProblemRunner&) = delete;
     ProblemRunner& operator=(const ProblemRunner&) = delete;
 
-    // Expands the selection in the state file's header, generates every problem and writes
-    // the records and the finished header. `state` keeps the header's memory copy.
+    // Expands the selection in the header's memory copy of `state` (a fresh header), generates
+    // every problem and then writes the whole file, the finished header and the records.
     void build_tutorial(const std::string& problem_path, StateFile& state);
 
     // The grading routine numbered `number` as the current algorithm text.
@@ -56,6 +60,10 @@ public:
 private:
     using Build = TutorialBuild;
     void write_built_record(Build& build, std::int8_t score);
+    // An algorithm's compile or run-time error, named with the problem (or routine) and the
+    // file; a stale index is reported as such, since misplaced texts cannot compile.
+    [[noreturn]] void report_algorithm_error(const FatalError& error, const std::string& problem_path,
+                                             const char* what, int number) const;
 
     ProblemStore& problems_;
     lang::Interpreter& interpreter_;
@@ -63,6 +71,7 @@ private:
     GradingContext context_ = GradingContext::building;
     std::optional<Build> build_;
     int problems_built_ = 0;
+    std::uint16_t grading_first_line_ = 1;
 };
 
 }  // namespace qx::store
