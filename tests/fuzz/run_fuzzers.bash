@@ -23,13 +23,9 @@ dictionary_of() {
     esac
 }
 
-# The interpreter has no bound on an algorithm's steps, so an algorithm that never ends is a
-# timeout; the engine's fork mode notes such inputs and goes on, while anything else still
-# fails the run.
 options_of() {
     case $1 in
         session) echo "-runs=$soak_runs" ;;
-        interpreter) echo "-max_total_time=$seconds -fork=1 -ignore_timeouts=1 -ignore_crashes=0 -ignore_ooms=0" ;;
         *) echo "-max_total_time=$seconds" ;;
     esac
 }
@@ -45,12 +41,12 @@ run_target() {
     echo $? > "$build/logs/$name.rc"
 }
 
-# The executions a log reports: the final count of a plain run, or the last status line of
-# the fork mode.
+# The executions a log reports: the final count of a finished run, or the last status line
+# of one that stopped at a report.
 executions_of() {
     local log=$1 done
     done=$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$log" | tail -n 1)
-    [ -n "$done" ] || done=$(sed -n 's/^#\([0-9]*\): cov.*/\1/p' "$log" | tail -n 1)
+    [ -n "$done" ] || done=$(sed -n 's/^#\([0-9]*\).*/\1/p' "$log" | tail -n 1)
     echo "${done:-0}"
 }
 
