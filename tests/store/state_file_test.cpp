@@ -1,7 +1,7 @@
 // Packing problems into records and moving the header and records of the state file.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,8 +88,8 @@ class StateFileTest : public testing::Test {
 protected:
     void SetUp() override {
         path_ = (std::filesystem::temp_directory_path() /
-                 ("qx_state_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "_" + std::to_string(::getpid())))
+                 ("qx_state_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(::getpid())))
                     .string();
     }
     void TearDown() override { std::filesystem::remove(path_); }
