@@ -290,10 +290,15 @@ test('the screen is scaled by the largest whole number that fits', async () => {
   const { page } = await openPage('fresh');
   for (const [width, height, scale] of [[1300, 1100, 2], [1000, 700, 1], [2000, 1600, 3]]) {
     await page.setViewportSize({ width, height });
-    const shown = await page.evaluate(() => {
+    // The page fits the screen again when its resize event comes.
+    const shown = await page.waitForFunction(expected => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return box.width === expected[0] && box.height === expected[1] && [box.width, box.height];
+    }, [640 * scale, 480 * scale], { timeout: 5000 }).then(handle => handle.jsonValue(),
+                                                           () => page.evaluate(() => {
       const box = document.getElementById('screen').getBoundingClientRect();
       return [box.width, box.height];
-    });
+    }));
     assert.deepEqual(shown, [640 * scale, 480 * scale], `${width}x${height}`);
   }
 });
