@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/key_codes.h"
 #include "shell/grading_rules.h"
+#include "store/test_file.h"
 
 namespace qx::shell {
 
@@ -207,14 +208,34 @@ void Session::selective_choice_key(int key) {
     }
 }
 
+// A test under way keeps its time used in the state file to the second, so that a run
+// stopped at any moment resumes with no more time than it had. Once the report is on screen
+// the test is over and its clock no longer counts.
 void Session::tick_timer() {
-    const OpenProblem open{state_, block_};
-    screen_.tick_timer(tutorial_open_ ? &open : nullptr);
+    screen_.tick_timer();
+    if (!flags_.test || !tutorial_open_) return;
+    if (screen_.time_is_up()) expire_test();
+    if (screen_.time_used() != time_written_) write_header();
+}
+
+// The open problem is saved, the time left is none, and the test is marked finished with the
+// result its report would have written, so that no test is left without one.
+void Session::expire_test() {
+    tutorial_open_ = false;
+    state_.save_problem(block_);
+    store::StateHeader& header = state_.header();
+    header.set_minutes(0);
+    header.set_seconds_used(0);
+    store::mark_finished(header);
+    state_.write_header();
+    throw FatalError(kTimeExpiredMessage);
 }
 
 void Session::write_header() {
     if (flags_.test) {
+        state_.header().set_seconds_used(screen_.seconds_used_of_minute());
         state_.write_header(static_cast<std::int16_t>(screen_.minutes_left()));
+        time_written_ = screen_.time_used();
     } else {
         state_.write_header();
     }

@@ -104,8 +104,10 @@ void TestLogin::check_diskette() {
     header.bytes.fill(0);
     const std::size_t got = std::fread(header.bytes.data(), 1, header.bytes.size(), file.get());
     if (std::ferror(file.get()) || got != header.bytes.size()) throw FatalError(kBadDiskMessage);
-    if (header.mark() == 1) throw FatalError(kAlreadyRecordedMessage);
-    if (header.minutes() <= 0) throw FatalError(kNoTimeLeftMessage);
+    // A test whose time ran out is finished too; it is refused for the time it lacks.
+    if (header.mark() == store::mark::kCollected) throw FatalError(kAlreadyRecordedMessage);
+    if (header.seconds_left() <= 0) throw FatalError(kNoTimeLeftMessage);
+    if (header.mark() == store::mark::kFinished) throw FatalError(kFinishedMessage);
 
     std::vector<std::uint8_t> record(store::kRecordSize);
     for (long k = 1; k <= header.count(); ++k) {
