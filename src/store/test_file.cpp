@@ -64,6 +64,25 @@ ReportTotal report_total(const StateHeader& header) {
     return figures;
 }
 
+TestSummary summarize_test(const StateHeader& header) {
+    TestSummary summary;
+    std::string id = header.text(header_field::kId, 10);
+    id.erase(id.find_last_not_of(' ') + 1);
+    summary.id = id;
+    summary.student = header.text(header_field::kStudent, 80);
+    summary.class_name = header.text(header_field::kTutorial, 80);
+    summary.spec = header.text(header_field::kSelection, kHeaderSize - header_field::kSelection);
+    summary.date = header.text(header_field::kDate, 21);
+    summary.status = test_status(header);
+    summary.minutes_left = std::max<int>(header.minutes(), 0);
+    summary.total_score = report_total(header).total_score;
+    const int n = std::clamp<int>(header.count(), 0, kMaxProblems);
+    for (int k = 1; k <= n; ++k) {
+        summary.problems.push_back({header.key(k), header.tries(k), counted_score(header, k)});
+    }
+    return summary;
+}
+
 void mark_finished(StateHeader& header) {
     header.set_result(report_total(header).overall_result);
     header.set_mark(mark::kFinished);

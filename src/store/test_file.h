@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "store/state_file.h"
 
@@ -28,6 +29,26 @@ struct ReportTotal {
 };
 // Each tried problem counts score / n; a header without problems totals 0.
 ReportTotal report_total(const StateHeader& header);
+
+// What an operator collects from one test: its particulars, status and time left, the
+// report's total, and each problem's key, tries and the score the report counts for it.
+struct TestSummary {
+    struct Problem {
+        int key = 0;
+        int tries = 0;
+        int score = 0;
+    };
+    std::string id;  // without the blanks a short ID is stored with
+    std::string student;
+    std::string class_name;
+    std::string spec;
+    std::string date;
+    TestStatus status = TestStatus::ready;
+    int minutes_left = 0;
+    double total_score = 0;
+    std::vector<Problem> problems;
+};
+TestSummary summarize_test(const StateHeader& header);
 
 // The end of a test, by its report or by its time: the overall result written and the file
 // marked finished, so that the login refuses it from then on.

@@ -17,5 +17,8 @@ int run_render(const Arguments& args);
 int run_prepare(const Arguments& args);
 int run_show(const Arguments& args);
 int run_formula(const Arguments& args);
+int run_mktest(const Arguments& args);
+int run_extend(const Arguments& args);
+int run_collect(const Arguments& args);
 
 }  // namespace qx::tool
