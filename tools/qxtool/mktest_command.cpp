@@ -166,7 +166,7 @@ private:
 
 void refuse_existing(const fs::path& target, const Student& student, const std::string& roster) {
     if (fs::exists(target)) {
-        refuse(student, roster, format_text("%s exists already, and mktest does not write over a test", target.c_str()));
+        refuse(student, roster, format_text("there is a file at %s already, and mktest does not write over it", target.c_str()));
     }
 }
 
