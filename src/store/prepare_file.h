@@ -1,5 +1,5 @@
-// Preparing a state file outside the tutor, as the menu prepares one: a header is written,
-// then the builder generates the problems of the selection it holds into the same file.
+// Preparing a state file outside the tutor, as the menu prepares one: the builder generates
+// the problems of the selection a header holds and writes the file with that header.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,9 @@
 
 namespace qx::store {
 
-// Writes `header` to `path` and builds the tutorial of its selection from the course at
-// `course_path`, through the index beside it. `clock` is the seconds the random generator is
-// seeded from. A file that cannot be created is "Cannot open PATH."; the builder's own
-// failures are its messages.
+// Builds the tutorial of `header`'s selection from the course at `course_path`, through the
+// index beside it, into `path`. `clock` is the seconds the random generator is seeded from.
+// Failures are the builder's messages.
 void prepare_state_file(const std::string& course_path, const StateHeader& header,
                         const std::string& path, std::int64_t clock);
 

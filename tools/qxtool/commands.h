@@ -20,5 +20,6 @@ int run_formula(const Arguments& args);
 int run_mktest(const Arguments& args);
 int run_extend(const Arguments& args);
 int run_collect(const Arguments& args);
+int run_check(const Arguments& args);
 
 }  // namespace qx::tool

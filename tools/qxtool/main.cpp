@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"mktest", "mktest COURSE.txt SPEC (--student NAME --id ID | --roster ROSTER.csv) --minutes N ...", qx::tool::run_mktest},
     {"extend", "extend FILE --minutes N [--reopen]", qx::tool::run_extend},
     {"collect", "collect PATH... [--csv FILE] [--db FILE] [--dry-run] [--again]", qx::tool::run_collect},
+    {"check", "check COURSE.txt [--seeds N] [--problem N] [--jobs J]", qx::tool::run_check},
 };
 
 int usage() {
