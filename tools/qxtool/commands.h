@@ -21,5 +21,10 @@ int run_mktest(const Arguments& args);
 int run_extend(const Arguments& args);
 int run_collect(const Arguments& args);
 int run_check(const Arguments& args);
+int run_preview(const Arguments& args);
+
+// The font the drawing commands use without --font: "tutorial.fon" in the current folder, else
+// the source tree's fonts/tutorial.fon.
+std::string default_font_path();
 
 }  // namespace qx::tool

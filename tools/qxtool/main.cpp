@@ -26,6 +26,7 @@ constexpr Command kCommands[] = {
     {"extend", "extend FILE --minutes N [--reopen]", qx::tool::run_extend},
     {"collect", "collect PATH... [--csv FILE] [--db FILE] [--dry-run] [--again]", qx::tool::run_collect},
     {"check", "check COURSE.txt [--seeds N] [--problem N] [--jobs J]", qx::tool::run_check},
+    {"preview", "preview COURSE.txt N [--seed S] -o DIR [--font PATH]", qx::tool::run_preview},
 };
 
 int usage() {
