@@ -1,6 +1,8 @@
 // Building a tutorial's records from a course, grading routines and EJECT in both contexts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,7 +21,8 @@ class ProblemRunnerTest : public testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
-                  ("qx_runner_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("qx_runner_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                   std::to_string(::getpid()));
         fs::create_directories(folder_);
         course_path_ = (folder_ / "course.txt").string();
         fs::copy_file(std::string(QX_SOURCE_DIR) + "/tests/store/fixtures/builder.txt", course_path_,
