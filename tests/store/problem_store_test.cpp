@@ -1,4 +1,5 @@
 // Loading the index, finding problems by number and reading their texts.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
                   ("qx_store_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+                   testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
