@@ -286,6 +286,13 @@ void ProblemChecker::check_grading(const lang::VariableStore& part, const std::s
                                                                 "that is meant",
                                                                 number(), key, key));
     if (grading_failed_) return;
+    if (static_cast<char>(part.bytes[layout::kType]) == 'R' && part.text(layout::kAnswer).empty()) {
+        outcome_.findings.error(marker_line_, where() + which +
+                                                  format_text("problem %d sets no answer, so no response can be "
+                                                              "graded against it",
+                                                              number()));
+        return;
+    }
     const Responses responses = responses_for(part);
     const std::optional<char> own = grade(part, *routine, responses.own);
     if (!own) return;
