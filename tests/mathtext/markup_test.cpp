@@ -101,6 +101,10 @@ TEST(Markup, Formulas) {
         {"a $2x+1$ b", "a 2x + 1 b"},
         {"$x^2$", "x" + sup("2")},
         {"$1+1$", "2"},
+        // A -1 on a bracketed function is a power, written as a fraction; on the name it is
+        // the inverse function.
+        {"$(sin x)^{-1}$", frac("1", "sin(x)")},
+        {"$sin^{-1} x$", "arcsin(x)"},
         {"$\\g x + \\b$", "3x - 2"},  // parameters first, then the formula simplifies
         {"$$x^2-0x+1$$", "x" + sup("2") + " + 1"},
         {"$$[1]/[2]x$$", frac("1", "2") + "x"},
