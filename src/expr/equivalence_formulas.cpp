@@ -131,11 +131,17 @@ std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view f
 struct SampleTally {
     int matches = 0;
     std::array<std::array<bool, 2>, 2> defined{};  // [formula][side]
+    std::array<bool, 2> only_one_defined{};        // [side]: a point where one formula had a value
 
     bool two_sided(std::size_t formula) const { return defined[formula][0] && defined[formula][1]; }
-    // One formula has values on both sides of 0 and the other on one side only: they differ in
-    // more than a few points where one of them has no value (ln x² against 2 ln x).
-    bool one_sided_against_two_sided() const { return two_sided(0) != two_sided(1); }
+    // Formulas that agree where both have a value still differ when their domains differ by
+    // more than single points: one has values on both sides of 0 and the other on one side only
+    // (ln x² against 2 ln x), or on both sides there are points where only one has a value
+    // (x² - 1 against the square of the root of x² - 1). A gap at one point, as in
+    // (x² - 1)/(x - 1) against x + 1, is never a test point.
+    bool domains_differ() const {
+        return two_sided(0) != two_sided(1) || (only_one_defined[0] && only_one_defined[1]);
+    }
 };
 
 // Samples both formulas at three points around `centre`, every noted letter given its own
@@ -153,6 +159,7 @@ bool sample_centre(FormulaContext& context, RandomGenerator& random, const Parse
         const std::optional<double> value_b = value_of(context, *pair.second);
         if (value_a) tally.defined[0][side] = true;
         if (value_b) tally.defined[1][side] = true;
+        if (value_a.has_value() != value_b.has_value()) tally.only_one_defined[side] = true;
         if (!value_a || !value_b) continue;
         if (!nearly_equal(*value_a, *value_b)) return false;
         ++tally.matches;
@@ -174,7 +181,7 @@ bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_vi
             if (!sample_centre(context, random, *pair, centre, tally)) return false;
     // Formulas with no value at any test point are not thereby equal: nothing was compared.
     if (tally.matches < kDecidingMatches) return false;
-    return !tally.one_sided_against_two_sided();
+    return !tally.domains_differ();
 }
 
 bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::string_view first,

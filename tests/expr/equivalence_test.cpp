@@ -152,6 +152,10 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         {"2ln x", "ln(x" SUP "2" SUB ")", false},
         {"ln(x" SUP "2" SUB ")", "2ln|x|", true},
         {"(" ROOT("x") ")" SUP "2" SUB, "x", false},
+        {"(" ROOT("x" SUP "2" SUB "-1") ")" SUP "2" SUB, "x" SUP "2" SUB "-1", false},
+        {"(" ROOT("x" SUP "2" SUB "-1") ")" SUP "2" SUB, "|x" SUP "2" SUB "-1|", false},
+        // Gaps at single points are no difference.
+        {FRAC("1", FRAC("1", "x")), "x", true},
         {"e" SUP "ln x" SUB, "x", false},
         {"ln(xy)", "ln x+ln y", false},
         {ROOT("x") ROOT("x+1"), ROOT("x" SUP "2" SUB "+x"), false},
