@@ -28,6 +28,9 @@ constexpr std::array<double, 38> kFurtherCentres = {
 constexpr double kSpreadUnit = 1.0 / 65534;
 constexpr double kSpreadOffset = 0.25;
 constexpr int kPointsPerCentre = 3;
+// Formulas with a factorial are compared at this many points of whole numbers 0 to 12.
+constexpr int kWholeNumberPoints = 30;
+constexpr int kWholeNumberRange = 13;
 // Agreement needs at least this many points where both formulas have a value.
 constexpr int kDecidingMatches = 3;
 
@@ -144,6 +147,39 @@ struct SampleTally {
     }
 };
 
+bool holds_factorial(const ExprNode* node) {
+    if (!node) return false;
+    return node->kind == NodeKind::factorial || holds_factorial(node->left.get()) || holds_factorial(node->right.get());
+}
+
+// Compares both formulas at one point where the letters already hold their values, and
+// tallies it on the side of 0 given.
+bool compare_at_point(FormulaContext& context, const ParsedPair& pair, std::size_t side, SampleTally& tally) {
+    const std::optional<double> value_a = value_of(context, *pair.first);
+    const std::optional<double> value_b = value_of(context, *pair.second);
+    if (value_a) tally.defined[0][side] = true;
+    if (value_b) tally.defined[1][side] = true;
+    if (value_a.has_value() != value_b.has_value()) tally.only_one_defined[side] = true;
+    if (!value_a || !value_b) return true;
+    if (!nearly_equal(*value_a, *value_b)) return false;
+    ++tally.matches;
+    return true;
+}
+
+// A factorial has values at whole numbers only (it truncates anything else), so formulas
+// that hold one are compared where it means what it says: every letter a whole number from 0
+// to 12, drawn at random for each point.
+bool sample_whole_numbers(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
+                          SampleTally& tally) {
+    for (int point = 0; point < kWholeNumberPoints; ++point) {
+        for (int slot = 0; slot < kVariableCount; ++slot)
+            if (pair.letters[static_cast<std::size_t>(slot)])
+                context.variables[static_cast<std::size_t>(slot)] = random.next() % kWholeNumberRange;
+        if (!compare_at_point(context, pair, 0, tally)) return false;
+    }
+    return true;
+}
+
 // Samples both formulas at three points around `centre`, every noted letter given its own
 // value within 0.25 of it. Gives false at the first point where both have a value and the
 // values differ; points where either has none are not compared.
@@ -155,14 +191,7 @@ bool sample_centre(FormulaContext& context, RandomGenerator& random, const Parse
             if (pair.letters[static_cast<std::size_t>(slot)])
                 context.variables[static_cast<std::size_t>(slot)] =
                     random.next() * kSpreadUnit + centre - kSpreadOffset;
-        const std::optional<double> value_a = value_of(context, *pair.first);
-        const std::optional<double> value_b = value_of(context, *pair.second);
-        if (value_a) tally.defined[0][side] = true;
-        if (value_b) tally.defined[1][side] = true;
-        if (value_a.has_value() != value_b.has_value()) tally.only_one_defined[side] = true;
-        if (!value_a || !value_b) continue;
-        if (!nearly_equal(*value_a, *value_b)) return false;
-        ++tally.matches;
+        if (!compare_at_point(context, pair, side, tally)) return false;
     }
     return true;
 }
@@ -174,6 +203,10 @@ bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_vi
     std::optional<ParsedPair> pair = parse_pair(context, first, second);
     if (!pair) return false;
     SampleTally tally;
+    if (holds_factorial(pair->first.get()) || holds_factorial(pair->second.get())) {
+        if (!sample_whole_numbers(context, random, *pair, tally)) return false;
+        return tally.matches >= kDecidingMatches && !tally.domains_differ();
+    }
     for (double centre : kCentres)
         if (!sample_centre(context, random, *pair, centre, tally)) return false;
     if (tally.matches < kDecidingMatches)

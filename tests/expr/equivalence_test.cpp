@@ -168,6 +168,12 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         {ROOT("x-300"), ROOT("x-301"), false},
         {ROOT("-x-40"), ROOT("-x-40"), true},
         {ROOT("x-30"), ROOT("30-x"), false},
+        // A factorial has values at whole numbers: formulas with one are compared there.
+        {"(n+1)" FACT, "(n+1)n" FACT, true},
+        {FRAC("(n+1)" FACT, "n" FACT), "n+1", true},
+        {"n" FACT, "n", false},
+        {FRAC("n" FACT, "(n-2)" FACT), "n" SUP "2" SUB "-n", true},
+        {FRAC("n" FACT, "(n-2)" FACT), "n" SUP "2" SUB "+n", false},
         // The tolerance stays that of nearly_equal.
         {"1000x", "1000.5x", true},
         {"1000x", "1002x", false},
