@@ -152,18 +152,21 @@ bool holds_factorial(const ExprNode* node) {
     return node->kind == NodeKind::factorial || holds_factorial(node->left.get()) || holds_factorial(node->right.get());
 }
 
+enum class PointVerdict { agree, differ, not_compared };
+
 // Compares both formulas at one point where the letters already hold their values, and
-// tallies it on the side of 0 given.
-bool compare_at_point(FormulaContext& context, const ParsedPair& pair, std::size_t side, SampleTally& tally) {
+// tallies it on the side of 0 given. A point where either has no value is not compared.
+PointVerdict compare_at_point(FormulaContext& context, const ParsedPair& pair, std::size_t side,
+                              SampleTally& tally) {
     const std::optional<double> value_a = value_of(context, *pair.first);
     const std::optional<double> value_b = value_of(context, *pair.second);
     if (value_a) tally.defined[0][side] = true;
     if (value_b) tally.defined[1][side] = true;
     if (value_a.has_value() != value_b.has_value()) tally.only_one_defined[side] = true;
-    if (!value_a || !value_b) return true;
-    if (!nearly_equal(*value_a, *value_b)) return false;
+    if (!value_a || !value_b) return PointVerdict::not_compared;
+    if (!nearly_equal(*value_a, *value_b)) return PointVerdict::differ;
     ++tally.matches;
-    return true;
+    return PointVerdict::agree;
 }
 
 // A factorial has values at whole numbers only (it truncates anything else), so formulas
@@ -175,14 +178,14 @@ bool sample_whole_numbers(FormulaContext& context, RandomGenerator& random, cons
         for (int slot = 0; slot < kVariableCount; ++slot)
             if (pair.letters[static_cast<std::size_t>(slot)])
                 context.variables[static_cast<std::size_t>(slot)] = random.next() % kWholeNumberRange;
-        if (!compare_at_point(context, pair, 0, tally)) return false;
+        if (compare_at_point(context, pair, 0, tally) == PointVerdict::differ) return false;
     }
     return true;
 }
 
-// Samples both formulas at three points around `centre`, every noted letter given its own
-// value within 0.25 of it. Gives false at the first point where both have a value and the
-// values differ; points where either has none are not compared.
+// Samples both formulas at up to three points around `centre`, every noted letter given its
+// own value within 0.25 of it. Gives false at the first point where both have a value and
+// the values differ.
 bool sample_centre(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair, double centre,
                    SampleTally& tally) {
     const std::size_t side = centre < 0 ? 1 : 0;
@@ -191,7 +194,10 @@ bool sample_centre(FormulaContext& context, RandomGenerator& random, const Parse
             if (pair.letters[static_cast<std::size_t>(slot)])
                 context.variables[static_cast<std::size_t>(slot)] =
                     random.next() * kSpreadUnit + centre - kSpreadOffset;
-        if (!compare_at_point(context, pair, side, tally)) return false;
+        const PointVerdict verdict = compare_at_point(context, pair, side, tally);
+        if (verdict == PointVerdict::differ) return false;
+        // A point where either formula has no value moves on to the next centre.
+        if (verdict == PointVerdict::not_compared) break;
     }
     return true;
 }
