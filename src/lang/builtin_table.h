@@ -25,6 +25,8 @@ class BuiltinTable {
 public:
     static constexpr int kFirstCode = 100;
     static constexpr int kLastCode = 213;
+    // EJECT: its meaning belongs to whoever runs the algorithm (the builder writes a record).
+    static constexpr int kEjectCode = 211;
 
     // Installs `handler` for `code`, replacing what was there; an empty handler removes it.
     void set(int code, BuiltinHandler handler);

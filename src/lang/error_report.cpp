@@ -78,6 +78,7 @@ constexpr const char* kRunMessages[] = {
     "String too long in line %d.",
     "ln of a negative number in line %d.",
     "square root of a negative number in line %d.",
+    "The loop in line %d ran past the step budget of ten million passes.",
 };
 
 }  // namespace

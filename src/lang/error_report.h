@@ -32,6 +32,7 @@ enum class RunMessage {
     StringTooLong,      // assignments and string results
     LnOfNegative,       // ln
     SqrtOfNegative,     // sqrt
+    StepBudget,         // a loop that ran past the run's step budget
 };
 
 // The message formatted with `line`, then " (In problem ", the algorithm name and ").".

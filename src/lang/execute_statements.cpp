@@ -61,16 +61,32 @@ void execute_if_else(Interpreter& in, Node& node) {
     run_node(in, truth_of(*hold.left) ? *hold.right : *node.right);
 }
 
+namespace {
+
+// One pass of a loop spends one step of the run's budget; a loop that spends the last one is
+// a runaway, stopped with its line instead of running for ever. A node's line is that of the
+// token after it, so the loop is named by its condition ("do" follows it on the loop's own
+// line) or, for REPEAT, by the condition after "until".
+inline void count_pass(Interpreter& in, const Node& condition) {
+    if (--in.run.steps_left == 0) report_run_error(in, RunMessage::StepBudget, condition.line);
+}
+
+}  // namespace
+
 // WhileStmt -> "while" Exp "do" Stmt
 void execute_while(Interpreter& in, Node& node) {
     Node& condition = *node.left;
-    for (run_node(in, condition); truth_of(condition); run_node(in, condition)) run_node(in, *node.right);
+    for (run_node(in, condition); truth_of(condition); run_node(in, condition)) {
+        count_pass(in, condition);
+        run_node(in, *node.right);
+    }
 }
 
 // RepeatStmt -> "repeat" StmtList "until" Exp
 void execute_repeat(Interpreter& in, Node& node) {
     Node& condition = *node.right;
     do {
+        count_pass(in, condition);
         run_node(in, *node.left);
         run_node(in, condition);
     } while (!truth_of(condition));
@@ -93,6 +109,7 @@ void execute_for(Interpreter& in, Node& node, int step) {
     for (;;) {
         int16_t current = load_integer(variable);
         if (step > 0 ? current > final_value : current < final_value) return;
+        count_pass(in, *hold.right);
         run_node(in, *node.right);
         current = load_integer(variable);
         store_integer(variable, static_cast<int16_t>(static_cast<uint16_t>(current) + static_cast<uint16_t>(step)));

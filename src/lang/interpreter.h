@@ -50,6 +50,10 @@ public:
     // The name from the algorithm's heading, used by every message; it keeps its text until
     // the next heading is read.
     std::string algorithm_name;
+    // The line of the text's first line in the file it came from: a problem's algorithm read
+    // from a course starts at the line after its marker, so every message names the course
+    // file's line. A text compiled on its own starts at line 1.
+    uint16_t first_line = 1;
 
     VariableStore* store = nullptr;
     std::array<uint8_t, 2> true_cell{};

@@ -17,13 +17,20 @@ struct RunState {
     // limit before the length check refuses the result.
     static constexpr std::size_t kScratchBytes = 4096;
 
+    // Loop passes one run may make before it is stopped as a runaway. The language has no
+    // routines of its own and no jumps, so only a loop can keep a run going; ten million passes
+    // take a few seconds and lie far beyond any algorithm that makes or grades a problem.
+    static constexpr uint32_t kStepBudget = 10'000'000;
+
     uint16_t depth = 0;  // nested run_node calls now active
+    uint32_t steps_left = kStepBudget;
     std::vector<std::unique_ptr<char[]>> string_results;
     std::vector<char> scratch = std::vector<char>(kScratchBytes, 0);
 
     void release_string_results() { string_results.clear(); }
     void reset() {
         depth = 0;
+        steps_left = kStepBudget;
         release_string_results();
     }
 };

@@ -169,6 +169,7 @@ void start_scanning(Interpreter& in, std::span<char> buffer) {
     ScannerState& s = in.scanner;
     s = ScannerState{};
     s.buffer = buffer;
+    s.line = in.first_line;
     in.keywords.fill();
 }
 

@@ -2,6 +2,7 @@
 // "s.pas".
 #include "shell/demo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "mathtext/work_buffer.h"
 #include "platform/errors.h"
 #include "platform/file_handle.h"
+#include "platform/file_system.h"
 #include "shell/text_screen.h"
 #include "store/problem_store.h"
 
@@ -82,10 +84,10 @@ private:
     lang::BuiltinHandler saved_;
 };
 
-// Appends the block as the record at the file's position and enters it in the header as
+// Appends the block as the next record of the file being built and enters it in the header as
 // generated but not yet graded; returns its number.
-int write_demo_record(std::FILE* file, store::StateHeader& header, const lang::VariableStore& block) {
-    const int k = static_cast<int>(std::ftell(file) / static_cast<long>(store::kRecordSize));
+int write_demo_record(store::StateImage& image, store::StateHeader& header, const lang::VariableStore& block) {
+    const int k = static_cast<int>(image.size() / store::kRecordSize);
     // The header holds progress for 35 problems only; more are refused rather than written
     // past its arrays.
     if (k > store::kMaxProblems) throw FatalError("The tutorial has more than 35 problems.");
@@ -95,9 +97,7 @@ int write_demo_record(std::FILE* file, store::StateHeader& header, const lang::V
     header.set_key(k, block.key());
     store::ProblemRecord record{};
     store::pack_problem(block, record);
-    if (std::fwrite(record.data(), 1, record.size(), file) != record.size()) {
-        throw FatalError("Problem writing test file.");
-    }
+    image.insert(image.end(), record.begin(), record.end());
     return k;
 }
 
@@ -133,35 +133,32 @@ void Demo::generate_demo(int instances, store::StateFile& state, lang::VariableS
         lang::init_character_classes(interpreter_);
         lang::compile_algorithm(interpreter_, text);
     }
-    FileHandle file = open_file(state.path(), "wb");
-    if (!file) throw FatalError("Could not open  tutorial.fil.");
+    // The file is written whole once every problem is generated; one that could never be
+    // written is found first.
+    if (platform::check_replaceable(state.files(), state.path())) throw FatalError("Could not open  tutorial.fil.");
 
     runner_.set_grading_context(store::GradingContext::building);
     store::StateHeader& header = state.header();
     header = fresh_demo_header();
-    // The header's slot is written again at the end; the records start at the second slot.
-    const std::vector<std::uint8_t> first_slot(store::kRecordSize, 0);
-    std::fwrite(first_slot.data(), 1, first_slot.size(), file.get());
+    // The header's slot is filled at the end; the records start at the second slot.
+    store::StateImage image(store::kRecordSize, 0);
 
     int last = 0;
     {
         const BuiltinOverride eject(interpreter_.builtins, eject_code(),
                                     [&](lang::Interpreter&, lang::Node&) {
-                                        write_demo_record(file.get(), header, block);
+                                        write_demo_record(image, header, block);
                                     });
         for (int i = 1; i <= instances; ++i) {
             block.clear();
             block.bytes[layout::kResult] = static_cast<std::uint8_t>(store::kNeverGraded);
             lang::run_program(interpreter_);
-            last = write_demo_record(file.get(), header, block);
+            last = write_demo_record(image, header, block);
         }
     }
     header.set_count(static_cast<std::int16_t>(last));
-    std::fseek(file.get(), 0, SEEK_SET);
-    if (std::fwrite(header.bytes.data(), 1, header.bytes.size(), file.get()) != header.bytes.size()) {
-        throw FatalError("Problem writing test file.");
-    }
-    file.reset();
+    std::copy(header.bytes.begin(), header.bytes.end(), image.begin());
+    state.replace(image);
     lang::free_algorithm(interpreter_);
 }
 

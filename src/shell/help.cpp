@@ -59,7 +59,8 @@ void Screen::show_computer_help() {
 mathtext::PageChoice Screen::page_prompt() {
     show_status(kPagePromptStatus);
     const int key = wait_key();
-    if (key == kF10) leave(0);
+    // F10 ends the run as closing the window does: what the student did is saved first.
+    if (key == kF10) throw SessionClosed{};
     if (key == kPgUp) return mathtext::PageChoice::restart;
     if (key == kEnd) return mathtext::PageChoice::stop;
     return mathtext::PageChoice::scroll_on;

@@ -3,6 +3,8 @@
 // and leaves with exit code 1, also when the session closes while it waits.
 #include "shell/screen.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 
 namespace qx::shell {
@@ -10,6 +12,13 @@ namespace qx::shell {
 namespace {
 
 constexpr int kAlertUnits = 15;
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+// The cells inside the listing box, one cell in from its frame.
+constexpr int kListingFirstRow = windows::kListingBox.y1 / kCellHeight + 2;
+constexpr int kListingLastRow = windows::kListingBox.y2 / kCellHeight - 1;
+constexpr int kListingFirstColumn = windows::kListingBox.x1 / kCellWidth + 2;
+constexpr int kListingColumns = (windows::kListingBox.x2 - windows::kListingBox.x1) / kCellWidth - 3;
 constexpr int kAlertTones[] = {1000, 2000, 1500};
 
 }  // namespace
@@ -24,17 +33,22 @@ void Screen::alert_signal() {
 
 void Screen::message_box(std::string_view text, bool fatal) {
     platform_.events().box(text);
-    graphics::WindowHolder box = windows_.open_window(windows::kMessageBox, !fatal);
+    const bool listing = text.find('\n') != std::string_view::npos;
+    graphics::WindowHolder box = windows_.open_window(listing ? windows::kListingBox : windows::kMessageBox, !fatal);
     graphics::Window* remembered = windows_.current();
     windows_.select_window(*box);
 
-    text_.clear_cells();
-    int row = 2, column = 2;
-    renderer_.draw_math_text(row, column, text, 1, 0);
-    text_.clear_cells();
-    row += 2;
-    column = 2;
-    renderer_.draw_math_text(row, column, kPressAnyKey, 1, 0);
+    if (listing) {
+        draw_listing_text(text);
+    } else {
+        text_.clear_cells();
+        int row = 2, column = 2;
+        renderer_.draw_math_text(row, column, text, 1, 0);
+        text_.clear_cells();
+        row += 2;
+        column = 2;
+        renderer_.draw_math_text(row, column, kPressAnyKey, 1, 0);
+    }
 
     alert_signal();
     try {
@@ -48,6 +62,34 @@ void Screen::message_box(std::string_view text, bool fatal) {
         leave(1);
     }
     if (remembered != nullptr) windows_.select_window(*remembered);
+}
+
+// Each line of the text on rows of its own, as the tool prints it: the listing's source line,
+// the caret line under it, then the message. The math font would show "^" and "_" as
+// operators, so the cells use the plain character font. A line wider than the box goes on in
+// the next row; rows past the box are left out, keeping the last one for "Press any key.".
+void Screen::draw_listing_text(std::string_view text) {
+    platform::Vga& vga = platform_.vga();
+    vga.set_text_color(windows::kListingBox.text_color);
+    vga.set_background_color(windows::kListingBox.background);
+    int row = kListingFirstRow;
+    const auto put_row = [&](std::string_view cells) {
+        if (row > kListingLastRow - 2) return;
+        vga.set_text_position(row++, kListingFirstColumn);
+        vga.output_text(cells);
+    };
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) put_row("");
+        for (; !line.empty(); line.remove_prefix(std::min(line.size(), std::size_t{kListingColumns})))
+            put_row(line.substr(0, kListingColumns));
+    }
+    row = std::min(row + 1, kListingLastRow);
+    vga.set_text_position(row, kListingFirstColumn);
+    vga.output_text(kPressAnyKey);
 }
 
 }  // namespace qx::shell

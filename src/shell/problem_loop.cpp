@@ -54,7 +54,7 @@ Session::Session(const SessionServices& services)
       store_(services.store),
       random_(services.random),
       leave_(services.leave),
-      state_(services.paths.state_file),
+      state_(services.paths.state_file, services.files),
       editor_(services.screen.renderer(), block_,
               editor::EditorServices{[this] { screen_.alert_signal(); }, [this] { prompt_answer_line(); },
                                      [this] { grade_response(); },
@@ -167,7 +167,7 @@ void Session::feedback_key(int key) {
         case kPgUp: previous_problem(); break;
         case kPgDn: next_problem(); break;
         default:
-            state_.save_problem(block_);
+            write_header();
             show_problem();
             break;
     }
@@ -212,11 +212,16 @@ void Session::tick_timer() {
     screen_.tick_timer(tutorial_open_ ? &open : nullptr);
 }
 
+// While a problem is open its record is saved with the header, in one replacement of the
+// file, so that a stop at any moment never leaves the header's tries and scores ahead of or
+// behind the record's answer.
 void Session::write_header() {
-    if (flags_.test) {
-        state_.write_header(static_cast<std::int16_t>(screen_.minutes_left()));
+    std::optional<std::int16_t> minutes;
+    if (flags_.test) minutes = static_cast<std::int16_t>(screen_.minutes_left());
+    if (tutorial_open_) {
+        state_.save_problem(block_, minutes);
     } else {
-        state_.write_header();
+        state_.write_header(minutes);
     }
 }
 
@@ -246,11 +251,13 @@ void Session::show_problem() {
         case 'M':
         case 'N': show_multiple_choice(); break;
         case 'S': show_selective_choice(); break;
+        case 0:
+            // A type never set: the problem is named by its key, or by its place in the
+            // tutorial when the key is not set either.
+            throw FatalError(format_text("Problem %d sets no type.",
+                                         block_.key() != 0 ? block_.key() : state_.current_problem()));
         default:
-            // A type never set is byte 0, which would end the message text at the "<": it is
-            // shown as a blank so that the problem's number still reaches the student.
-            throw FatalError(format_text("Unknown problem type <%c> in problem %d.",
-                                         type == 0 ? ' ' : type, block_.key()));
+            throw FatalError(format_text("Unknown problem type <%c> in problem %d.", type, block_.key()));
     }
     if (flags_.test) write_header();
 }
@@ -261,7 +268,6 @@ void Session::prompt_answer_line() {
 
 void Session::finish_tutorial() {
     leave_problem();
-    write_header();
     screen_.close_problem_screen();
     tutorial_open_ = false;
     if (flags_.demo) leave(0);
@@ -271,15 +277,14 @@ void Session::finish_tutorial() {
 
 void Session::save_on_close() {
     if (!tutorial_open_) return;
-    tutorial_open_ = false;
     leave_problem();
-    write_header();
+    tutorial_open_ = false;
 }
 
-// The answer being typed is tidied before the problem is written back.
+// The answer being typed is tidied before the problem and the header are written back.
 void Session::leave_problem() {
     if (loop_state_ == loop_state::kEditing) editor_.tidy_answer();
-    state_.save_problem(block_);
+    write_header();
 }
 
 void Session::previous_problem() {

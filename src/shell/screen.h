@@ -24,6 +24,9 @@ inline constexpr graphics::WindowSpec kTimerBox{488, 8, 632, 26, 15, 0, 2};
 inline constexpr graphics::WindowSpec kProblemWindow{8, 42, 632, 438, 15, 0, 9};
 inline constexpr graphics::WindowSpec kStatusLine{8, 454, 632, 472, 15, 0, 12};
 inline constexpr graphics::WindowSpec kMessageBox{104, 100, 544, 300, 15, 0, 0};
+// A message of several lines (an algorithm's listing with its caret line) is shown in plain
+// character cells of 8 by 16 pixels, in a wider box whose edges lie on the cell grid.
+inline constexpr graphics::WindowSpec kListingBox{16, 96, 624, 336, 15, 0, 0};
 inline constexpr graphics::WindowSpec kMathHelp{200, 170, 624, 430, 15, 0, 6};
 inline constexpr graphics::WindowSpec kComputerHelp{248, 170, 624, 430, 15, 0, 6};
 }  // namespace windows
@@ -97,6 +100,7 @@ public:
 private:
     mathtext::RenderWindow current_render_window() const;
     void draw_box_text(graphics::WindowHolder& box, std::string_view text);
+    void draw_listing_text(std::string_view text);
     void show_help_window(const graphics::WindowSpec& shape, std::string_view text, bool paging,
                           bool status_first);
     [[noreturn]] void leave(int code);

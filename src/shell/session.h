@@ -14,6 +14,7 @@
 #include "calc/calc.h"
 #include "editor/editor.h"
 #include "lang/variable_store.h"
+#include "platform/file_system.h"
 #include "platform/random.h"
 #include "shell/graphics/window.h"
 #include "shell/modes.h"
@@ -46,6 +47,8 @@ struct SessionServices {
     RandomGenerator& random;
     // The orderly exit of the run; it does not return.
     std::function<void(int code)> leave;
+    // Where the state file is read and written.
+    platform::FileSystem& files = platform::system_files();
 };
 
 // Where the course's algorithms are run: building a prepared tutorial's records from the

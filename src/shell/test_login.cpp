@@ -95,29 +95,25 @@ void TestLogin::draw_page() {
     vga.set_text_position(kParticularsRow, 1);
 }
 
-// The header is read into the memory copy; a file too short to hold it, or records that
-// cannot be read or written back in full, make the diskette unusable.
+// The header is read into the memory copy; a file too short to hold it, records that cannot
+// be read, or a file that cannot be written back whole make the diskette unusable. The file
+// is written back as every save writes it, through a replacement beside it.
 void TestLogin::check_diskette() {
-    FileHandle file = open_file(state_.path(), "rb+");
-    if (!file) throw FatalError(kTestFileOpenMessage);
+    platform::FileContents contents =
+        platform::read_whole_file(state_.files(), state_.path(), store::kMaxStateFileSize);
+    using Status = platform::FileContents::Status;
+    if (contents.status == Status::cannot_open) throw FatalError(kTestFileOpenMessage);
+    if (contents.status != Status::read) throw FatalError(kBadDiskMessage);
+    const std::vector<std::uint8_t>& bytes = contents.bytes;
     store::StateHeader& header = state_.header();
     header.bytes.fill(0);
-    const std::size_t got = std::fread(header.bytes.data(), 1, header.bytes.size(), file.get());
-    if (std::ferror(file.get()) || got != header.bytes.size()) throw FatalError(kBadDiskMessage);
+    if (bytes.size() < header.bytes.size()) throw FatalError(kBadDiskMessage);
+    std::copy_n(bytes.begin(), header.bytes.size(), header.bytes.begin());
     if (header.mark() == 1) throw FatalError(kAlreadyRecordedMessage);
     if (header.minutes() <= 0) throw FatalError(kNoTimeLeftMessage);
 
-    std::vector<std::uint8_t> record(store::kRecordSize);
-    for (long k = 1; k <= header.count(); ++k) {
-        const long offset = k * static_cast<long>(store::kRecordSize);
-        std::fseek(file.get(), offset, SEEK_SET);
-        const std::size_t read = std::fread(record.data(), 1, record.size(), file.get());
-        if (std::ferror(file.get()) || read != record.size()) throw FatalError(kBadDiskMessage);
-        std::fseek(file.get(), offset, SEEK_SET);
-        const std::size_t written = std::fwrite(record.data(), 1, record.size(), file.get());
-        if (std::ferror(file.get()) || written != record.size()) throw FatalError(kBadDiskMessage);
-    }
-    if (std::fflush(file.get()) != 0) throw FatalError(kBadDiskMessage);
+    if (!store::complete_state_image(bytes)) throw FatalError(kBadDiskMessage);
+    if (platform::replace_file(state_.files(), state_.path(), bytes)) throw FatalError(kBadDiskMessage);
 }
 
 void TestLogin::show_particulars() {

@@ -27,8 +27,7 @@ void Screen::tick_timer(const OpenProblem* open_problem) {
     }
     if (!flags_.test || minutes_left_ >= 0) return;
     if (open_problem != nullptr) {
-        open_problem->state.save_problem(open_problem->block);
-        open_problem->state.write_header(static_cast<std::int16_t>(minutes_left_));
+        open_problem->state.save_problem(open_problem->block, static_cast<std::int16_t>(minutes_left_));
     }
     throw FatalError(kTimeExpiredMessage);
 }

@@ -26,17 +26,22 @@ constexpr std::size_t kMaxCommandWords = 1000;
 
 }  // namespace
 
-Tutor::Tutor(graphics::Platform& platform, EnvironmentReader environment)
+Tutor::Tutor(graphics::Platform& platform, EnvironmentReader environment, platform::FileSystem& files)
     : platform_(platform),
       environment_(std::move(environment)),
       interpreter_([&platform] { return platform.clock_seconds(); }),
       screen_(platform, text_context_, flags_, [this](int code) { leave_program(code); }),
       session_(SessionServices{platform, screen_, flags_, paths_, store_, interpreter_.random,
-                               [this](int code) { leave_program(code); }}),
+                               [this](int code) { leave_program(code); }, files}),
       runner_(store_, interpreter_, [this](int total) { session_.show_problems_to_go(total); }) {
     session_.set_course_hooks(CourseHooks{
         [this](store::StateFile& state) { runner_.build_tutorial(paths_.problem_file, state); },
-        [this](lang::VariableStore& block) { runner_.run_grading_routine(block, paths_.problem_file); }});
+        [this](lang::VariableStore& block) {
+            // A key never set would look for grading routine 0; the problem is named instead.
+            if (block.key() == 0)
+                throw FatalError(format_text("Problem %d sets no key.", session_.state().current_problem()));
+            runner_.run_grading_routine(block, paths_.problem_file);
+        }});
 }
 
 int Tutor::run(const std::vector<std::string>& words) {

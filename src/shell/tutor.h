@@ -8,6 +8,7 @@
 
 #include "lang/interpreter.h"
 #include "mathtext/layout_context.h"
+#include "platform/file_system.h"
 #include "shell/graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/screen.h"
@@ -19,7 +20,9 @@ namespace qx::shell {
 
 class Tutor {
 public:
-    Tutor(graphics::Platform& platform, EnvironmentReader environment);
+    // `files` is where the state file is read and written; tests put failing ones in.
+    Tutor(graphics::Platform& platform, EnvironmentReader environment,
+          platform::FileSystem& files = platform::system_files());
 
     // Runs the whole program for the words after the program name; returns the exit code.
     int run(const std::vector<std::string>& words);

@@ -131,14 +131,9 @@ void Session::prepare_tutorial() {
     int row = 10, column = 20;
     draw_text(row, column, "Preparing tutorial", 1, 0);
 
-    const store::StateHeader header =
-        store::fresh_tutorial_header(entry.name, entry.selection, platform_.local_date());
-    {
-        FileHandle file = open_file(paths_.state_file, "wb");
-        if (!file) throw FatalError(format_text("Cannot open %s.", paths_.state_file.c_str()));
-        std::fwrite(header.bytes.data(), 1, header.bytes.size(), file.get());
-    }
-    state_.header() = header;
+    // The builder writes the file once the whole tutorial is generated; until then the
+    // previous tutorial stays on disk as it was.
+    state_.header() = store::fresh_tutorial_header(entry.name, entry.selection, platform_.local_date());
 
     small_box_ = screen_.windows().open_window(kPreparingBox, true);
     screen_.windows().select_window(*small_box_);

@@ -6,7 +6,8 @@
 
 namespace qx::store {
 
-void instantiate_problem(lang::Interpreter& interpreter, const AlgorithmText& text, lang::VariableStore& block) {
+void instantiate_problem(lang::Interpreter& interpreter, const AlgorithmText& text, lang::VariableStore& block,
+                         std::uint16_t first_line) {
     block.clear();
     block.bytes[lang::store_layout::kResult] = 'U';
     lang::bind_variable_store(interpreter, block);
@@ -14,7 +15,15 @@ void instantiate_problem(lang::Interpreter& interpreter, const AlgorithmText& te
     // The scanner folds identifiers in place, so it works on a copy; the caller's text stays
     // as it was read and may be compiled again.
     AlgorithmText work = text;
-    lang::compile_algorithm(interpreter, work);
+    interpreter.first_line = first_line;
+    try {
+        lang::compile_algorithm(interpreter, work);
+    } catch (...) {
+        interpreter.first_line = 1;
+        throw;
+    }
+    // The program's nodes keep their lines; texts compiled later start at line 1 again.
+    interpreter.first_line = 1;
     lang::run_program(interpreter);
 }
 

@@ -1,11 +1,18 @@
 // The tutorial builder, the grading routines and EJECT.
 #include "store/problem_runner.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "lang/lang.h"
 #include "mathtext/work_buffer.h"
 #include "platform/errors.h"
+#include "platform/file_handle.h"
+#include "platform/file_system.h"
+#include "store/course_indexer.h"
 #include "store/instantiate.h"
 #include "store/selection.h"
 
@@ -16,22 +23,52 @@ namespace {
 namespace layout = lang::store_layout;
 
 constexpr std::uint8_t kAnswerLine = 0x80;
-constexpr int kEjectCode = 211;
 
-long record_position(std::FILE* file) { return std::ftell(file); }
+std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// True when the problem file's marker lines give another index than the one loaded: the
+// course was edited after it was indexed, so texts are read from the wrong places. A problem
+// file without markers (an index made by other means) is never called stale.
+bool index_is_stale(const ProblemIndex& index, const std::string& problem_path) {
+    std::ifstream file(problem_path, std::ios::binary);
+    if (!file) return false;
+    const std::string course((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const IndexBuild build = build_course_index(course);
+    if (!build.error.empty() || build.records.empty()) return false;
+    return encode_index(build.records) != index.bytes();
+}
 
 }  // namespace
+
+std::string stale_index_message(const std::string& problem_path) {
+    std::filesystem::path index_path(problem_path);
+    index_path.replace_extension(".inx");
+    return format_text("The index %s does not match %s: the course was changed after it was indexed. "
+                       "Run qxtool index %s.",
+                       index_path.filename().string().c_str(), file_name(problem_path).c_str(),
+                       file_name(problem_path).c_str());
+}
+
+void ProblemRunner::report_algorithm_error(const FatalError& error, const std::string& problem_path,
+                                           const char* what, int number) const {
+    if (index_is_stale(problems_.index(), problem_path)) throw FatalError(stale_index_message(problem_path));
+    throw FatalError(error.message() + "\n" +
+                     format_text("In %s %d of %s.", what, number, file_name(problem_path).c_str()));
+}
 
 ProblemRunner::ProblemRunner(ProblemStore& problems, lang::Interpreter& interpreter,
                              std::function<void(int)> show_problems_to_go)
     : problems_(problems), interpreter_(interpreter), show_problems_to_go_(std::move(show_problems_to_go)) {
-    interpreter_.builtins.set(kEjectCode, [this](lang::Interpreter&, lang::Node&) { eject_problem(); });
+    interpreter_.builtins.set(lang::BuiltinTable::kEjectCode, [this](lang::Interpreter&, lang::Node&) { eject_problem(); });
 }
 
 ProblemRunner::~ProblemRunner() {
-    interpreter_.builtins.set(kEjectCode, {});
+    interpreter_.builtins.set(lang::BuiltinTable::kEjectCode, {});
 }
 
+// The new file is built in memory and replaces the old one only when it is complete: a
+// preparation that fails (a missing problem, an error in an algorithm, a full disk) leaves the
+// previous state file as it was.
 void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& state) {
     if (!problems_.open_problem_file(problem_path)) {
         throw FatalError(format_text("The problem file: %s, could not be found.", problem_path.c_str()));
@@ -40,56 +77,57 @@ void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& s
         problems_.close_problem_file();
         throw FatalError(message);
     };
-    if (!open_file(state.path(), "rb")) {
-        fail(format_text("The test file: %s, could not be found.", state.path().c_str()));
+    // A file that could never be written is found before any problem is generated.
+    if (platform::check_replaceable(state.files(), state.path())) {
+        fail(format_text("Cannot open %s.", state.path().c_str()));
     }
-    state.read_header();
     Build& build = build_.emplace();
-    build.file = open_file(state.path(), "wb");
-    if (!build.file) {
-        build_.reset();
-        fail(format_text("The test file: %s, could not be reopened.", state.path().c_str()));
-    }
     build.header = &state.header();
     interpreter_.random.seed(static_cast<std::uint32_t>(interpreter_.clock() & 0xFFFF));
 
     // A selection that fills its field runs on into the next one; read it to its end.
     const std::string selection =
         state.header().text(header_field::kSelection, kHeaderSize - header_field::kSelection);
-    if (selection.size() > kMaxSelectionLength) fail("Test specification is too long.");
+    if (selection.size() > kMaxSelectionLength) {
+        build_.reset();
+        fail("Test specification is too long.");
+    }
     const std::vector<int> numbers = expand_selection(selection, interpreter_.random);
     state.header().set_count(static_cast<std::int16_t>(numbers.size()));
 
     context_ = GradingContext::building;
     problems_built_ = 0;
-    // The header's slot is rewritten at the end; the records start at the second slot.
-    const std::vector<std::uint8_t> first_slot(kRecordSize, 0);
-    std::fwrite(first_slot.data(), 1, first_slot.size(), build.file.get());
+    // The header's slot is filled at the end; the records start at the second slot.
+    build.image.assign(kRecordSize, 0);
     try {
         for (int number : numbers) {
             if (show_problems_to_go_) show_problems_to_go_(static_cast<int>(numbers.size()));
             problems_.read_problem(number);
-            instantiate_problem(interpreter_, *problems_.current_text(), build.block);
+            try {
+                instantiate_problem(interpreter_, *problems_.current_text(), build.block,
+                                    problems_.current_first_line());
+            } catch (const FatalError& error) {
+                report_algorithm_error(error, problem_path, "problem", number);
+            }
             lang::free_algorithm(interpreter_);
             problems_.release_current_text();
             write_built_record(build, 0);
         }
+        state.header().set_count(static_cast<std::int16_t>(build.image.size() / kRecordSize - 1));
+        state.header().set_result(-1);
+        std::copy(state.header().bytes.begin(), state.header().bytes.end(), build.image.begin());
+        state.replace(build.image);
     } catch (...) {
-        // The partly written file stays behind, as it is; the handles close here.
         build_.reset();
         problems_.close_problem_file();
         throw;
     }
-    state.header().set_count(static_cast<std::int16_t>(record_position(build.file.get()) / kRecordSize - 1));
-    state.header().set_result(-1);
-    std::fseek(build.file.get(), 0, SEEK_SET);
-    std::fwrite(state.header().bytes.data(), 1, kHeaderSize, build.file.get());
     build_.reset();
     problems_.close_problem_file();
 }
 
 void ProblemRunner::write_built_record(Build& build, std::int8_t score) {
-    const int k = static_cast<int>(record_position(build.file.get()) / kRecordSize);
+    const int k = static_cast<int>(build.image.size() / kRecordSize);
     // The header holds progress for 35 problems only; a longer tutorial is refused rather than
     // written past the header's arrays.
     if (k > kMaxProblems) throw FatalError("The tutorial has more than 35 problems.");
@@ -99,10 +137,7 @@ void ProblemRunner::write_built_record(Build& build, std::int8_t score) {
     build.header->set_key(k, build.block.key());
     ProblemRecord record{};
     pack_problem(build.block, record);
-    if (std::fwrite(record.data(), 1, record.size(), build.file.get()) == 0) {
-        throw FatalError("Problem writing test file.");
-    }
-    std::fflush(build.file.get());
+    build.image.insert(build.image.end(), record.begin(), record.end());
     ++problems_built_;
 }
 
@@ -134,6 +169,7 @@ int ProblemRunner::read_grading_routine(int number, const std::string& problem_p
     AlgorithmText text(bytes.begin(), bytes.end());
     text[found->grading_length] = kEndOfText;
     problems_.current_text() = std::move(text);
+    grading_first_line_ = line_at_offset(file.get(), found->grading_offset);
     return 0;
 }
 
@@ -145,9 +181,17 @@ void ProblemRunner::run_grading_routine(lang::VariableStore& block, const std::s
     if (line != std::string::npos) block.set_text(layout::kResponse, whole_response.substr(line + 1));
     lang::bind_variable_store(interpreter_, block);
     lang::init_character_classes(interpreter_);
-    lang::compile_algorithm(interpreter_, *problems_.current_text());
-    problems_.release_current_text();
-    lang::run_program(interpreter_);
+    try {
+        interpreter_.first_line = grading_first_line_;
+        lang::compile_algorithm(interpreter_, *problems_.current_text());
+        interpreter_.first_line = 1;
+        problems_.release_current_text();
+        lang::run_program(interpreter_);
+    } catch (const FatalError& error) {
+        interpreter_.first_line = 1;
+        if (line != std::string::npos) block.set_text(layout::kResponse, whole_response);
+        report_algorithm_error(error, problem_path, "grading routine", block.key());
+    }
     lang::free_algorithm(interpreter_);
     if (line != std::string::npos) block.set_text(layout::kResponse, whole_response);
 }

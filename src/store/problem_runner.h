@@ -9,6 +9,7 @@
 
 #include "lang/interpreter.h"
 #include "lang/variable_store.h"
+#include "platform/errors.h"
 #include "platform/file_handle.h"
 #include "store/problem_store.h"
 #include "store/state_file.h"
@@ -16,6 +17,9 @@
 namespace qx::store {
 
 enum class GradingContext { building = 0, grading = 1 };
+
+// The message that tells the author the index no longer matches the problem file.
+std::string stale_index_message(const std::string& problem_path);
 
 class ProblemRunner {
 public:
@@ -27,8 +31,8 @@ public:
     ProblemRunner(const ProblemRunner&) = delete;
     ProblemRunner& operator=(const ProblemRunner&) = delete;
 
-    // Expands the selection in the state file's header, generates every problem and writes
-    // the records and the finished header. `state` keeps the header's memory copy.
+    // Expands the selection in the header's memory copy of `state` (a fresh header), generates
+    // every problem and then writes the whole file, the finished header and the records.
     void build_tutorial(const std::string& problem_path, StateFile& state);
 
     // The grading routine numbered `number` as the current algorithm text.
@@ -46,11 +50,15 @@ public:
 
 private:
     struct Build {
-        FileHandle file;
+        StateImage image;
         StateHeader* header = nullptr;
         lang::VariableStore block;
     };
     void write_built_record(Build& build, std::int8_t score);
+    // An algorithm's compile or run-time error, named with the problem (or routine) and the
+    // file; a stale index is reported as such, since misplaced texts cannot compile.
+    [[noreturn]] void report_algorithm_error(const FatalError& error, const std::string& problem_path,
+                                             const char* what, int number) const;
 
     ProblemStore& problems_;
     lang::Interpreter& interpreter_;
@@ -58,6 +66,7 @@ private:
     GradingContext context_ = GradingContext::building;
     std::optional<Build> build_;
     int problems_built_ = 0;
+    std::uint16_t grading_first_line_ = 1;
 };
 
 }  // namespace qx::store

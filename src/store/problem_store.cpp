@@ -72,7 +72,20 @@ int ProblemStore::read_problem(int number) {
     current_text_.reset();
     current_text_ = read_text(found->text_offset, found->text_length);
     if (!current_text_) throw FatalError(format_text("There was an error reading problem %d.", number));
+    current_first_line_ = line_at_offset(problem_file_.get(), found->text_offset);
     return 0;
+}
+
+std::uint16_t line_at_offset(std::FILE* file, std::uint32_t offset) {
+    std::fseek(file, 0, SEEK_SET);
+    std::uint32_t line = 1;
+    for (std::uint32_t position = 0; position < offset; ++position) {
+        const int byte = std::fgetc(file);
+        if (byte == EOF) break;
+        if (byte == '\n') ++line;
+    }
+    std::fseek(file, static_cast<long>(offset), SEEK_SET);
+    return static_cast<std::uint16_t>(line > 0xFFFF ? 0xFFFF : line);
 }
 
 }  // namespace qx::store

@@ -25,6 +25,7 @@ public:
     void free_index();
     bool loaded() const { return loaded_; }
     std::size_t record_count() const { return bytes_.size() / kIndexRecordSize; }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     IndexRecord record(std::size_t position) const;
     // Binary search by number; the records are expected sorted (signed comparison).
     std::optional<IndexRecord> find(int number) const;
@@ -48,6 +49,8 @@ public:
     // Reads the algorithm text of problem `number` into the current algorithm text; returns 0.
     int read_problem(int number);
     const std::optional<AlgorithmText>& current_text() const { return current_text_; }
+    // The problem file's line on which the current algorithm text starts.
+    std::uint16_t current_first_line() const { return current_first_line_; }
     std::optional<AlgorithmText>& current_text() { return current_text_; }
     void release_current_text() { current_text_.reset(); }
 
@@ -59,6 +62,11 @@ private:
     ProblemIndex index_;
     FileHandle problem_file_;
     std::optional<AlgorithmText> current_text_;
+    std::uint16_t current_first_line_ = 1;
 };
+
+// The line of `file` on which the byte at `offset` stands (lines counted from 1), for messages
+// that name the course file's line; the file position is left at `offset`.
+std::uint16_t line_at_offset(std::FILE* file, std::uint32_t offset);
 
 }  // namespace qx::store

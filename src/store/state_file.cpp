@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/errors.h"
-#include "platform/file_handle.h"
 #include "platform/little_endian.h"
 
 namespace qx::store {
@@ -139,61 +138,98 @@ void unpack_problem(const ProblemRecord& record, lang::VariableStore& block) {
     block.set_key(read_i16(record, kRecordKey));
 }
 
-void StateFile::transfer(std::size_t offset, std::uint8_t* bytes, std::size_t size, bool write) {
-    FileHandle file = open_file(path_, "rb+");
-    if (!file) throw FatalError(kOpenErrorMessage);
-    std::fseek(file.get(), static_cast<long>(offset), SEEK_SET);
-    if (write) {
-        std::fwrite(bytes, 1, size, file.get());
-    } else {
-        // A short read leaves the rest as it was zeroed: nothing beyond the file is invented.
-        std::memset(bytes, 0, size);
-        static_cast<void>(std::fread(bytes, 1, size, file.get()));
+bool complete_state_image(std::span<const std::uint8_t> image) {
+    if (image.size() < kRecordSize || image.size() % kRecordSize != 0) return false;
+    if (image.size() > kMaxStateFileSize) return false;
+    // A file cut short at a slot's end holds fewer records than its header counts.
+    const long records = static_cast<long>(image.size() / kRecordSize) - 1;
+    const long count = read_i16(image, kCount);
+    return count >= 0 && count <= records;
+}
+
+StateImage StateFile::read_image() const {
+    StateImage image = read_slots();
+    if (!complete_state_image(image)) throw FatalError(format_text(kDamagedMessage, path_.c_str()));
+    return image;
+}
+
+StateImage StateFile::read_slots() const {
+    platform::FileContents contents = platform::read_whole_file(*files_, path_, kMaxStateFileSize);
+    using Status = platform::FileContents::Status;
+    switch (contents.status) {
+        case Status::read: break;
+        case Status::cannot_open: throw FatalError(kOpenErrorMessage);
+        case Status::read_failed:
+            throw FatalError(format_text(kReadErrorMessage, std::strerror(contents.error)));
+        case Status::not_a_file:
+        case Status::too_large: throw FatalError(format_text(kDamagedMessage, path_.c_str()));
+    }
+    const std::size_t size = contents.bytes.size();
+    if (size < kRecordSize || size % kRecordSize != 0) throw FatalError(format_text(kDamagedMessage, path_.c_str()));
+    return std::move(contents.bytes);
+}
+
+void StateFile::replace(std::span<const std::uint8_t> image) const {
+    if (const auto failure = platform::replace_file(*files_, path_, image)) {
+        throw FatalError(format_text(kSaveErrorMessage, std::strerror(failure->error)));
     }
 }
 
 void StateFile::load_problem(lang::VariableStore& block) {
+    const StateImage image = read_image();
     ProblemRecord record{};
-    transfer(static_cast<std::size_t>(current_problem_) * kRecordSize, record.data(), kRecordSize, false);
+    const std::size_t offset = static_cast<std::size_t>(current_problem_) * kRecordSize;
+    if (current_problem_ >= 1 && offset + kRecordSize <= image.size()) {
+        std::copy_n(image.begin() + static_cast<long>(offset), kRecordSize, record.begin());
+    }
     unpack_problem(record, block);
 }
 
-void StateFile::save_problem(const lang::VariableStore& block) {
+void StateFile::save_problem(const lang::VariableStore& block, std::optional<std::int16_t> minutes_left) {
     ProblemRecord record{};
     pack_problem(block, record);
-    transfer(static_cast<std::size_t>(current_problem_) * kRecordSize, record.data(), kRecordSize, true);
+    if (minutes_left) header_.set_minutes(*minutes_left);
+    StateImage image = read_image();
+    const std::size_t offset = static_cast<std::size_t>(current_problem_) * kRecordSize;
+    if (current_problem_ < 1 || offset + kRecordSize > image.size()) {
+        throw FatalError(format_text(kDamagedMessage, path_.c_str()));
+    }
+    std::copy(record.begin(), record.end(), image.begin() + static_cast<long>(offset));
+    std::copy(header_.bytes.begin(), header_.bytes.end(), image.begin());
+    replace(image);
 }
 
 void StateFile::read_header() {
-    transfer(0, header_.bytes.data(), kHeaderSize, false);
+    const StateImage image = read_image();
+    std::copy_n(image.begin(), kHeaderSize, header_.bytes.begin());
 }
 
 void StateFile::write_header(std::optional<std::int16_t> minutes_left) {
     if (minutes_left) header_.set_minutes(*minutes_left);
-    transfer(0, header_.bytes.data(), kHeaderSize, true);
+    StateImage image = read_image();
+    std::copy(header_.bytes.begin(), header_.bytes.end(), image.begin());
+    replace(image);
 }
 
 void StateFile::count_records() {
-    read_header();
-    FileHandle file = open_file(path_, "rb");
-    if (!file) throw FatalError(kOpenErrorMessage);
-    std::fseek(file.get(), 0, SEEK_END);
-    record_count_ = static_cast<int>(std::ftell(file.get()) / static_cast<long>(kRecordSize));
+    const StateImage image = read_image();
+    std::copy_n(image.begin(), kHeaderSize, header_.bytes.begin());
+    record_count_ = static_cast<int>(image.size() / kRecordSize);
 }
 
 void StateFile::create(const StateHeader& header) {
     header_ = header;
-    FileHandle file = open_file(path_, "wb");
-    if (!file) throw FatalError(kOpenErrorMessage);
-    std::array<std::uint8_t, kRecordSize> slot{};
-    std::copy(header.bytes.begin(), header.bytes.end(), slot.begin());
-    std::fwrite(slot.data(), 1, slot.size(), file.get());
+    StateImage image(kRecordSize, 0);
+    std::copy(header.bytes.begin(), header.bytes.end(), image.begin());
+    replace(image);
 }
 
 void StateFile::append_record(const ProblemRecord& record) {
-    FileHandle file = open_file(path_, "ab");
-    if (!file) throw FatalError(kOpenErrorMessage);
-    std::fwrite(record.data(), 1, record.size(), file.get());
+    // The header may already count the records still to come.
+    StateImage image = read_slots();
+    if (image.size() >= kMaxStateFileSize) throw FatalError(format_text(kDamagedMessage, path_.c_str()));
+    image.insert(image.end(), record.begin(), record.end());
+    replace(image);
 }
 
 }  // namespace qx::store

@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/variable_store.h"
+#include "platform/file_system.h"
 
 namespace qx::store {
 
@@ -18,6 +21,15 @@ inline constexpr std::size_t kRecordSize = 6049;
 inline constexpr int kMaxProblems = 35;
 inline constexpr const char* kOpenErrorMessage = "Error opening the tutorial file.\n";
 inline constexpr const char* kTooLongMessage = "Problem too long!";
+// A file at the path that is not a whole state file: cut short, grown, or some other file.
+inline constexpr const char* kDamagedMessage = "The tutorial file %s is damaged.";
+// Reading or saving failed part way (a failing disk, a full disk, a read-only folder); the
+// reason is the system's text for the error.
+inline constexpr const char* kReadErrorMessage = "Error reading the tutorial file: %s.";
+inline constexpr const char* kSaveErrorMessage =
+    "Error saving the tutorial file: %s.\nThe work saved before is kept.";
+// The largest state file: the header's slot and a record for each of 35 problems.
+inline constexpr std::size_t kMaxStateFileSize = (kMaxProblems + 1) * kRecordSize;
 
 namespace header_field {
 inline constexpr std::size_t kDemoFlag = 0;         // 2 bytes
@@ -91,21 +103,35 @@ void pack_problem(const lang::VariableStore& block, ProblemRecord& record);
 // Unpacks a record; offsets or texts that run outside the string area are cut at its end.
 void unpack_problem(const ProblemRecord& record, lang::VariableStore& block);
 
+// The whole file: the header's slot (the header, then a gap of zeros) and the records.
+using StateImage = std::vector<std::uint8_t>;
+
+// Whether `image` is a whole state file: complete slots, no more of them than the header has
+// room for, and a record for every problem the header counts.
+bool complete_state_image(std::span<const std::uint8_t> image);
+
 // The state file on disk, its header's memory copy, the current problem and the record count.
-// Every operation opens the file, moves one block and closes it again.
+// Every operation reads or writes the whole file. A write builds the new file beside the old
+// one and renames it over it, so the file on disk is always one that was complete: the header
+// and the current problem's record are saved together, and a stop at any moment leaves either
+// the file before the save or the file after it.
 class StateFile {
 public:
-    explicit StateFile(std::string path = "tutorial.fil") : path_(std::move(path)) {}
+    explicit StateFile(std::string path = "tutorial.fil", platform::FileSystem& files = platform::system_files())
+        : path_(std::move(path)), files_(&files) {}
 
     StateHeader& header() { return header_; }
     const StateHeader& header() const { return header_; }
     const std::string& path() const { return path_; }
+    platform::FileSystem& files() const { return *files_; }
     int current_problem() const { return current_problem_; }
     void set_current_problem(int problem) { current_problem_ = problem; }
     int record_count() const { return record_count_; }
 
     void load_problem(lang::VariableStore& block);
-    void save_problem(const lang::VariableStore& block);
+    // Writes the block as the current problem's record and, in the same replacement, the
+    // header's memory copy, so that the two never disagree on disk.
+    void save_problem(const lang::VariableStore& block, std::optional<std::int16_t> minutes_left = std::nullopt);
     void read_header();
     // In test mode the minutes left are copied into the header first.
     void write_header(std::optional<std::int16_t> minutes_left = std::nullopt);
@@ -116,10 +142,17 @@ public:
     // Appends one record after the last slot.
     void append_record(const ProblemRecord& record);
 
+    // The whole file as it is on disk; fatal when it cannot be read or is not complete.
+    StateImage read_image() const;
+    // Replaces the whole file by `image`; fatal, with the old file kept, when that fails.
+    void replace(std::span<const std::uint8_t> image) const;
+
 private:
-    void transfer(std::size_t offset, std::uint8_t* bytes, std::size_t size, bool write);
+    // The file's complete slots, whatever its header counts.
+    StateImage read_slots() const;
 
     std::string path_;
+    platform::FileSystem* files_;
     StateHeader header_;
     int current_problem_ = 1;
     int record_count_ = 0;

@@ -47,5 +47,25 @@ TEST(RunErrors, LineIsThatOfTheFailingConstruct) {
     EXPECT_EQ(ran->text1(), "");
 }
 
+// A loop that never ends is stopped once the run has made its budget of passes, with the line
+// of the loop's condition; a loop that ends well inside the budget runs to its end.
+TEST(RunErrors, RunawayLoopsAreStoppedWithTheirLine) {
+    const struct {
+        const char* loop;
+        const char* expected;
+    } cases[] = {
+        {"while i >= 0 do i := 1", "The loop in line 5 ran past the step budget of ten million passes. (In problem p)."},
+        {"repeat i := 1\n  until i = 0", "The loop in line 6 ran past the step budget of ten million passes. (In problem p)."},
+        {"for i := 1 to 2 do i := 0", "The loop in line 5 ran past the step budget of ten million passes. (In problem p)."},
+        {"for i := 1 to 30000 do for j := 1 to 300 do k := i", ""},
+    };
+    for (const auto& c : cases) {
+        auto ran = testing::run(std::string("procedure p;\nvar i, j, k: integer;\nbegin\n  i := 0;\n  ") + c.loop +
+                                ";\n  text1 := 'done'\nend;\n");
+        EXPECT_EQ(ran->error, c.expected) << c.loop;
+        EXPECT_EQ(ran->text1(), *c.expected ? "" : "done") << c.loop;
+    }
+}
+
 }  // namespace
 }  // namespace qx::lang

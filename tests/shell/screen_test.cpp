@@ -56,6 +56,22 @@ TEST(MessageBoxTest, DrawnOverTheProblemScreenAndRestoredAfterTheKey) {
     EXPECT_THROW(fixture.platform().poll_key(), SessionClosed);  // the key was taken
 }
 
+// An algorithm's listing is shown line by line in plain cells: the source line, the caret line
+// under it at the same column, the message, and rows that wrap at the box's edge.
+TEST(MessageBoxTest, ListingsKeepTheirLinesAndTheCaretUnderTheToken) {
+    ScreenFixture fixture(with_keys("Enter"));
+    Screen& screen = fixture.screen();
+    show_problem(screen);
+    const std::string message = "17      x := a ^ b_1;\n---------------^ \nunrecognized syntax in algorithm p\n" +
+                                std::string(80, 'w');
+    screen.message_box(message, false);
+    const std::string events = fixture.events();
+    const std::string want = "\ntext 8 4 17      x := a ^ b_1;\ntext 9 4 ---------------^ \n"
+                             "text 10 4 unrecognized syntax in algorithm p\ntext 11 4 " + std::string(73, 'w') +
+                             "\ntext 12 4 " + std::string(7, 'w') + "\ntext 14 4 Press any key.\n";
+    EXPECT_NE(events.find(want), std::string::npos) << events;
+}
+
 TEST(MessageBoxTest, FatalBoxWaitsForAKeyThenClosesTheProblemScreenAndLeavesWithOne) {
     ScreenFixture fixture(with_keys("Enter", kTestMode));
     Screen& screen = fixture.screen();
@@ -87,8 +103,8 @@ TEST(PagePromptTest, KeysChooseHowTheTextGoesOn) {
     EXPECT_EQ(screen.page_prompt(), PageChoice::stop);
     EXPECT_EQ(screen.page_prompt(), PageChoice::scroll_on);
     EXPECT_EQ(screen.page_prompt(), PageChoice::scroll_on);
-    EXPECT_THROW(screen.page_prompt(), ProgramExit);
-    EXPECT_EQ(fixture.left_with(), std::vector<int>{0});
+    // F10 ends the run as closing the window does, so that the open problem is saved.
+    EXPECT_THROW(screen.page_prompt(), SessionClosed);
 }
 
 std::string long_help() {

@@ -135,18 +135,20 @@ TEST(Grading, TestModeShowsTheMinutesLeftWithEachProblem) {
     EXPECT_GT(inked, 100);  // "Time Left  30" in black on the white box
 }
 
-// An unknown type letter is fatal with the problem's number; a type never set (byte 0) must not
-// cut the message short.
+// An unknown type letter is fatal with the problem's number; a type never set (byte 0) is
+// named as such, with the problem's place in the tutorial when no key is set either.
 TEST(Grading, UnknownProblemTypesNameTheirProblem) {
-    for (const char type : {'Q', '\0'}) {
+    const struct {
+        char type;
+        std::string message_start;
+    } cases[] = {{'Q', "Unknown problem type <Q> in problem "}, {'\0', "Problem 101 sets no type."}};
+    for (const auto& c : cases) {
         SessionFixture f;
         try {
-            f.begin({ProblemSpec{type}});
-            FAIL() << "no error for type " << int{type};
+            f.begin({ProblemSpec{c.type}});
+            FAIL() << "no error for type " << int{c.type};
         } catch (const FatalError& error) {
-            const std::string shown = type == 0 ? " " : std::string(1, type);
-            EXPECT_EQ(error.message().rfind("Unknown problem type <" + shown + "> in problem ", 0), 0u)
-                << error.message();
+            EXPECT_EQ(error.message().rfind(c.message_start, 0), 0u) << error.message();
             EXPECT_EQ(error.message().back(), '.');
         }
     }

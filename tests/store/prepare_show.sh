@@ -24,6 +24,13 @@ mkdir blocked && cd blocked && cp ../builder.txt ../builder.inx . && mkdir tutor
 if "$build/qxtool" prepare builder.txt '1' 2>err.txt; then fail "prepare over a folder succeeded"; fi
 grep -qx 'Cannot open tutorial.fil.' err.txt || fail "prepare: $(cat err.txt)"
 cd ..
+# A preparation that fails leaves the tutorial prepared before it byte for byte, and no
+# temporary beside it.
+cp tutorial.fil prepared.fil
+if "$build/qxtool" prepare builder.txt '1 99' 2>err.txt; then fail "prepare with a missing problem succeeded"; fi
+grep -qx 'Problem 99 could not be found in the index.' err.txt || fail "missing problem: $(cat err.txt)"
+cmp -s prepared.fil tutorial.fil || fail "a failed preparation changed tutorial.fil"
+[ ! -e tutorial.fil.new ] || fail "a failed preparation left its temporary"
 "$build/qxtool" prepare builder.txt ''
 "$build/qxtool" show > empty.txt
 grep -qx count=0 empty.txt || fail "empty selection: $(cat empty.txt)"

@@ -104,6 +104,35 @@ TEST_F(ProblemRunnerTest, EmptyAndOverlongSelections) {
     }
 }
 
+// The new file is written only when the whole tutorial is built: a build that fails leaves the
+// file prepared before it byte for byte.
+TEST_F(ProblemRunnerTest, AFailedBuildKeepsThePreviousFile) {
+    ProblemRunner runner(problems_, interpreter_);
+    StateFile state = fresh_state("1 3");
+    runner.build_tutorial(course_path_, state);
+    const auto contents = [&] {
+        std::ifstream in(state.path(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string prepared = contents();
+    const std::pair<std::string, std::string> failures[] = {
+        {"1 99", "Problem 99 could not be found in the index."},
+        {std::string(256, '1'), "Test specification is too long."},
+    };
+    for (const auto& [selection, message] : failures) {
+        StateFile next(state.path());
+        next.header().set_text(header_field::kSelection, kHeaderSize - header_field::kSelection, selection);
+        try {
+            runner.build_tutorial(course_path_, next);
+            ADD_FAILURE() << selection;
+        } catch (const FatalError& error) {
+            EXPECT_EQ(error.message(), message);
+        }
+        EXPECT_EQ(contents(), prepared);
+    }
+    EXPECT_FALSE(fs::exists(state.path() + ".new"));
+}
+
 TEST_F(ProblemRunnerTest, GradingSeesOnlyTheAnswerBelowTheLine) {
     ProblemRunner runner(problems_, interpreter_);
     lang::VariableStore block;
@@ -133,9 +162,54 @@ TEST_F(ProblemRunnerTest, GradingErrors) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message_of(3, course_path_), "EJECT is not possible in a grading routine.");
+    EXPECT_EQ(message_of(3, course_path_), "EJECT is not possible in a grading routine.\nIn grading routine 3 of course.txt.");
     EXPECT_EQ(message_of(9, course_path_), "Grading routine 9 could not be found in the index.");
     EXPECT_EQ(message_of(1, "gone.txt"), "The file: gone.txt, is not in this directory or is unreadable.");
+}
+
+// Errors in a course's algorithms name the course file's line and the problem; once the course
+// has changed behind its index, the stale index is named instead of a misread text.
+TEST_F(ProblemRunnerTest, AlgorithmErrorsNameTheCourseLineAndTheProblem) {
+    const std::string course =
+        "Broken\n4\n\n#problem 4\nprocedure four;\nvar i: integer;\nbegin\n  i := 0;\n  key := 4;\n"
+        "  type := 'R';\n  i := 1 div i\nend;\n#grade 4\nprocedure grade_four;\nbegin\n"
+        "  while true do result := 'F'\nend;\n";
+    const auto write_course = [&](const std::string& text, bool index) {
+        std::ofstream(course_path_, std::ios::binary) << text;
+        if (!index) return;
+        const std::vector<std::uint8_t> bytes = encode_index(build_course_index(text).records);
+        std::ofstream((folder_ / "course.inx").string(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        problems_.index().free_index();
+        problems_.index().load_index((folder_ / "course.inx").string());
+    };
+    const auto build_error = [&] {
+        ProblemRunner runner(problems_, interpreter_);
+        StateFile state = fresh_state("4");
+        try {
+            runner.build_tutorial(course_path_, state);
+        } catch (const FatalError& error) {
+            return error.message();
+        }
+        return std::string("no error");
+    };
+    write_course(course, true);
+    EXPECT_EQ(build_error(), "Division by zero (div) in line 12. (In problem four).\nIn problem 4 of course.txt.");
+
+    ProblemRunner runner(problems_, interpreter_);
+    lang::VariableStore block;
+    block.set_key(4);
+    try {
+        runner.run_grading_routine(block, course_path_);
+        FAIL();
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.message(), "The loop in line 16 ran past the step budget of ten million passes. "
+                                   "(In problem grade_four).\nIn grading routine 4 of course.txt.");
+    }
+
+    write_course("Two lines\nadded\n" + course, false);
+    EXPECT_EQ(build_error(), "The index course.inx does not match course.txt: the course was changed after it "
+                             "was indexed. Run qxtool index course.txt.");
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "platform/errors.h"
+#include "platform/failing_files.h"
 #include "platform/little_endian.h"
 #include "store/state_file.h"
 
@@ -93,7 +97,6 @@ TEST_F(StateFileTest, HeaderAndRecordsSurviveTheFile) {
     StateFile file(path_);
     StateHeader header;
     header.set_text(header_field::kTutorial, 80, "Linear equations");
-    header.set_count(2);
     header.set_key(2, 7);
     header.set_rotation(35, 4);  // kept in memory only
     file.create(header);
@@ -138,6 +141,104 @@ TEST_F(StateFileTest, MissingFileIsFatal) {
     } catch (const FatalError& error) {
         EXPECT_EQ(error.message(), "Error opening the tutorial file.\n");
     }
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::string fatal_message(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const FatalError& error) {
+        return error.message();
+    }
+    return "no error";
+}
+
+// A tutorial of two problems, the second answered.
+void write_two_problems(StateFile& file) {
+    StateHeader header;
+    header.set_count(2);
+    file.create(header);
+    ProblemRecord record{};
+    lang::VariableStore block;
+    pack_problem(block, record);
+    file.append_record(record);
+    file.append_record(record);
+}
+
+// A file cut short, grown past what a header can count, or replaced by something else is
+// refused by every reader with the same message, and left as it is.
+TEST_F(StateFileTest, DamagedFilesAreRefusedAndKept) {
+    const std::string damaged = "The tutorial file " + path_ + " is damaged.";
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> damage;
+    } cases[] = {
+        {"cut inside a record", [](const std::string& path) { std::filesystem::resize_file(path, 3 * kRecordSize - 1); }},
+        {"cut after a record", [](const std::string& path) { std::filesystem::resize_file(path, 2 * kRecordSize); }},
+        {"empty", [](const std::string& path) { std::filesystem::resize_file(path, 0); }},
+        {"grown", [](const std::string& path) { std::filesystem::resize_file(path, kMaxStateFileSize + kRecordSize); }},
+        {"a folder", [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path_);
+        StateFile file(path_);
+        write_two_problems(file);
+        c.damage(path_);
+        const std::string before = std::filesystem::is_directory(path_) ? "" : file_bytes(path_);
+        lang::VariableStore block;
+        file.set_current_problem(1);
+        EXPECT_EQ(fatal_message([&] { file.count_records(); }), damaged);
+        EXPECT_EQ(fatal_message([&] { file.load_problem(block); }), damaged);
+        EXPECT_EQ(fatal_message([&] { file.save_problem(block); }), damaged);
+        EXPECT_EQ(fatal_message([&] { file.write_header(); }), damaged);
+        if (!before.empty()) {
+            EXPECT_EQ(file_bytes(path_), before);
+        }
+    }
+    std::filesystem::remove_all(path_);
+}
+
+// A full disk at each step of a save in turn: the save is fatal with the system's reason, and
+// the file keeps the last save byte for byte.
+TEST_F(StateFileTest, AFailedSaveIsFatalAndKeepsTheLastSave) {
+    StateFile file(path_);
+    write_two_problems(file);
+    const std::string before = file_bytes(path_);
+    lang::VariableStore block;
+    block.set_text(layout::kResponse, "answer");
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        platform::testing::FailingFiles files(step);
+        StateFile failing(path_, files);
+        failing.count_records();
+        failing.header().set_tries(2, 1);
+        failing.set_current_problem(2);
+        const std::string message = fatal_message([&] { failing.save_problem(block); });
+        if (!files.failed()) break;
+        if (files.renamed_before_failure()) {
+            EXPECT_NE(file_bytes(path_), before);
+        } else {
+            EXPECT_EQ(file_bytes(path_), before);
+        }
+        EXPECT_EQ(message, "Error saving the tutorial file: No space left on device.\nThe work saved before is kept.");
+        std::ofstream(path_, std::ios::binary) << before;
+    }
+    StateFile saved(path_);
+    saved.count_records();
+    saved.set_current_problem(2);
+    saved.load_problem(block);
+    EXPECT_EQ(saved.header().tries(2), 1);
+    EXPECT_EQ(block.text(layout::kResponse), "answer");
 }
 
 }  // namespace

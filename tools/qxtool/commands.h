@@ -17,5 +17,6 @@ int run_render(const Arguments& args);
 int run_prepare(const Arguments& args);
 int run_show(const Arguments& args);
 int run_formula(const Arguments& args);
+int run_check(const Arguments& args);
 
 }  // namespace qx::tool

@@ -22,6 +22,7 @@ constexpr Command kCommands[] = {
     {"prepare", "prepare COURSE.txt PROBLEMS [--name NAME]", qx::tool::run_prepare},
     {"show", "show [FILE]", qx::tool::run_show},
     {"formula", "formula TEXT [--bind BINDING]", qx::tool::run_formula},
+    {"check", "check COURSE.txt [--seeds N] [--problem N] [--jobs J]", qx::tool::run_check},
 };
 
 int usage() {

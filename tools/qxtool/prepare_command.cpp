@@ -9,7 +9,6 @@
 #include "commands.h"
 #include "lang/interpreter.h"
 #include "platform/errors.h"
-#include "platform/file_handle.h"
 #include "platform/platform.h"
 #include "store/problem_runner.h"
 
@@ -37,14 +36,9 @@ int run_prepare(const Arguments& args) {
     const platform::Settings settings = platform::Settings::from_environment();
     const std::int64_t now = clock_now(settings);
 
-    // The fresh header alone, as the menu writes it; the builder re-creates the file after it.
+    // The fresh header, as the menu makes it; the builder writes the file once it is complete.
     store::StateFile state("tutorial.fil");
     state.header() = store::fresh_tutorial_header(name, selection, platform::format_local_date(now));
-    {
-        FileHandle file = open_file(state.path(), "wb");
-        if (!file) throw FatalError(format_text("Cannot open %s.", state.path().c_str()));
-        std::fwrite(state.header().bytes.data(), 1, state.header().bytes.size(), file.get());
-    }
 
     auto problems = std::make_unique<store::ProblemStore>();
     std::filesystem::path index = course;

@@ -2,6 +2,8 @@
 // variable store whose result is "U", after setting the given predeclared variables, then
 // prints every variable that is not empty or zero as NAME=VALUE in store order. Compile and
 // run-time errors reach qxtool's top, which prints the message on stderr and exits with 1.
+// A multi-part algorithm prints each part its EJECT writes as the builder would write it,
+// followed by a line "eject", and then the last part.
 // With QX_CLOCK set, the clock the binding seeds the random generator from is that value.
 #include <charconv>
 #include <cstdio>
@@ -95,6 +97,10 @@ int run_run(const Arguments& args) {
     lang::bind_variable_store(*interpreter, *store);
     lang::init_character_classes(*interpreter);
     lang::compile_algorithm(*interpreter, text);
+    VariableStore& parts = *store;
+    interpreter->builtins.set(lang::BuiltinTable::kEjectCode, [&parts](lang::Interpreter&, lang::Node&) {
+        std::fputs((lang::list_variables(parts) + "eject\n").c_str(), stdout);
+    });
     lang::run_program(*interpreter);
     lang::free_algorithm(*interpreter);
     std::fputs(lang::list_variables(*store).c_str(), stdout);

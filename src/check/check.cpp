@@ -1,0 +1,176 @@
+// The course check as a whole: the head of the file, the marker lines and the index beside
+// it, then every problem (side by side on several threads) and what the tutorials make of them.
+#include "check/check.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "check/course_head.h"
+#include "check/problem_check.h"
+#include "platform/errors.h"
+#include "store/course_indexer.h"
+#include "store/state_file.h"
+
+namespace qx::check {
+
+namespace {
+
+std::string file_name(const std::filesystem::path& path) { return path.filename().string(); }
+
+std::string read_bytes(const std::filesystem::path& path, bool& found) {
+    std::ifstream file(path, std::ios::binary);
+    found = static_cast<bool>(file);
+    return found ? std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()) : "";
+}
+
+// The index beside the course must be the one qxtool index makes of it today.
+void check_index(const std::filesystem::path& course_path, const store::IndexBuild& build, Findings& findings) {
+    std::filesystem::path index_path = course_path;
+    index_path.replace_extension(".inx");
+    const std::string run = "run qxtool index " + file_name(course_path);
+    bool found = false;
+    const std::string bytes = read_bytes(index_path, found);
+    if (!found) {
+        findings.error(1, "there is no index " + file_name(index_path) + " beside the course: " + run);
+        return;
+    }
+    if (!build.error.empty()) return;
+    const std::vector<std::uint8_t> wanted = store::encode_index(build.records);
+    if (std::string(wanted.begin(), wanted.end()) != bytes)
+        findings.error(1, "the index " + file_name(index_path) +
+                              " does not match the course, which changed after it was indexed: " + run);
+}
+
+// qxtool index's messages begin with "line N: ".
+Finding index_finding(const std::string& error) {
+    int line = 1;
+    std::string message = error;
+    if (error.rfind("line ", 0) == 0) {
+        line = std::atoi(error.c_str() + 5);
+        const std::size_t colon = error.find(": ");
+        if (colon != std::string::npos) message = error.substr(colon + 2);
+    }
+    return Finding{line, Severity::error, message};
+}
+
+// Every number a tutorial selects must be a problem of the course, and its records (EJECT
+// parts counted) must fit the state file's 35.
+void check_tutorials(const CourseHead& head, const CourseProblems& problems, const std::map<int, int>& records,
+                     bool all_checked, Findings& findings) {
+    for (const Tutorial& tutorial : head.tutorials) {
+        int most = 0;
+        for (const std::vector<int>& slot : tutorial.slots) {
+            int slot_most = 0;
+            for (int number : slot) {
+                if (problems.find(number) == nullptr) {
+                    findings.error(tutorial.selection_line,
+                                   format_text("tutorial \"%s\" selects problem %d, which the course does not have",
+                                               tutorial.name.c_str(), number));
+                    continue;
+                }
+                const auto made = records.find(number);
+                slot_most = std::max(slot_most, made == records.end() ? 1 : made->second);
+            }
+            most += slot_most;
+        }
+        if (all_checked && most > store::kMaxProblems)
+            findings.error(tutorial.selection_line,
+                           format_text("tutorial \"%s\" can make %d problem records; at most %d fit", tutorial.name.c_str(),
+                                       most, store::kMaxProblems));
+    }
+}
+
+// Runs check_problem for each of `chosen` on up to `jobs` threads.
+std::vector<ProblemOutcome> check_problems(const CourseProblems& problems, const std::vector<store::IndexRecord>& chosen,
+                                           const CheckOptions& options) {
+    std::vector<ProblemOutcome> outcomes(chosen.size());
+    std::atomic<std::size_t> next{0};
+    std::mutex progress_lock;
+    int done = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < chosen.size(); i = next++) {
+            outcomes[i] = check_problem(problems, chosen[i], options.seeds);
+            std::lock_guard<std::mutex> hold(progress_lock);
+            ++done;
+            if (options.progress) options.progress(done, static_cast<int>(chosen.size()));
+        }
+    };
+    const int jobs = std::clamp(options.jobs, 1, std::max(1, static_cast<int>(chosen.size())));
+    std::vector<std::thread> threads;
+    for (int j = 1; j < jobs; ++j) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    return outcomes;
+}
+
+}  // namespace
+
+int CheckReport::count(Severity severity) const {
+    return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                          [severity](const Finding& f) { return f.severity == severity; }));
+}
+
+CheckReport check_course(const std::string& course_path, const CheckOptions& options) {
+    bool found = false;
+    const CourseText course(read_bytes(course_path, found));
+    if (!found) throw FatalError(format_text("The problem file: %s, could not be found.", course_path.c_str()));
+
+    Findings findings;
+    const CourseHead head = read_course_head(course, findings);
+    const store::IndexBuild build = store::build_course_index(course.bytes());
+    if (!build.error.empty()) {
+        const Finding finding = index_finding(build.error);
+        findings.add(finding.line, finding.severity, finding.message);
+    }
+    check_index(course_path, build, findings);
+    const CourseProblems problems{course, build.records};
+
+    std::vector<store::IndexRecord> chosen;
+    for (const store::IndexRecord& record : build.records)
+        if (!options.problem || record.number == *options.problem) chosen.push_back(record);
+    if (options.problem && chosen.empty())
+        findings.error(1, format_text("the course has no problem %d", *options.problem));
+
+    // Grading routines compile on their own, once each, also those no problem's key reaches.
+    std::set<std::uint32_t> routines;
+    for (const store::IndexRecord& record : chosen)
+        if (routines.insert(record.grading_offset).second) findings.append(check_grading_compiles(problems, record));
+
+    std::vector<ProblemOutcome> outcomes = check_problems(problems, chosen, options);
+    std::map<int, int> records;
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        findings.append(outcomes[i].findings);
+        records[chosen[i].number] = outcomes[i].most_records;
+    }
+    // Without an index the problems are unknown: the marker's fault is the finding.
+    if (build.error.empty()) check_tutorials(head, problems, records, !options.problem.has_value(), findings);
+
+    CheckReport report;
+    report.problems = static_cast<int>(chosen.size());
+    report.tutorials = static_cast<int>(head.tutorials.size());
+    report.seeds = options.seeds;
+    report.findings = findings.list();
+    std::stable_sort(report.findings.begin(), report.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return report;
+}
+
+std::string format_finding(const std::string& course_name, const Finding& finding) {
+    return format_text("%s:%d: %s: ", course_name.c_str(), finding.line,
+                       finding.severity == Severity::error ? "error" : "warning") +
+           finding.message;
+}
+
+std::string format_summary(const CheckReport& report) {
+    return format_text("checked %d problems, %d tutorials, %d seeds: %d errors, %d warnings", report.problems,
+                       report.tutorials, report.seeds, report.count(Severity::error), report.count(Severity::warning));
+}
+
+}  // namespace qx::check

@@ -1,0 +1,364 @@
+// Building a problem as the tutorial builder does, for seed after seed, and grading what it
+// made as the problem loop would.
+#include "check/problem_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <memory>
+
+#include "lang/lang.h"
+#include "mathtext/codes.h"
+#include "mathtext/layout.h"
+#include "platform/errors.h"
+#include "store/instantiate.h"
+#include "store/problem_store.h"
+
+namespace qx::check {
+
+namespace {
+
+namespace layout = lang::store_layout;
+using store::IndexRecord;
+
+constexpr const char* kKnownTypes = "RMNS";
+
+// The texts a student sees, with the names the author gave them.
+struct ShownText {
+    const char* name;
+    std::size_t offset;
+};
+constexpr ShownText kShownTexts[] = {
+    {"text1", layout::kText1},         {"text2", layout::kText2},         {"text3", layout::kText3},
+    {"text4", layout::kText4},         {"text5", layout::kText5},         {"text6", layout::kText6},
+    {"prompt", layout::kPrompt},       {"solution", layout::kSolution},   {"solution2", layout::kSolution2},
+    {"solution3", layout::kSolution3}, {"solution4", layout::kSolution4}, {"solution5", layout::kSolution5},
+    {"help", layout::kHelp},           {"message", layout::kMessage},
+};
+constexpr std::size_t kCandidateTexts[] = {layout::kText2, layout::kText3, layout::kText4, layout::kText5,
+                                           layout::kText6};
+
+// A text of the course as the index would deliver it, ending in byte 26.
+store::AlgorithmText text_at(const CourseText& course, std::uint32_t offset, std::uint16_t length) {
+    store::AlgorithmText text(course.bytes().begin() + offset, course.bytes().begin() + offset + length);
+    text.push_back(store::kEndOfText);
+    return text;
+}
+
+// One problem's algorithm and its grading, run on an interpreter of its own whose clock is the
+// seed, so that each seed draws the same numbers every time.
+class ProblemChecker {
+public:
+    ProblemChecker(const CourseProblems& problems, const IndexRecord& problem)
+        : problems_(problems),
+          problem_(problem),
+          interpreter_(std::make_unique<lang::Interpreter>([this] { return seed_; })),
+          text_context_(std::make_unique<mathtext::MathTextContext>()),
+          marker_line_(problems.course.line_of(problem.text_offset) - 1) {}
+
+    ProblemOutcome run(int seeds);
+    bool compiles();
+
+private:
+    int number() const { return problem_.number; }
+    std::string where() const { return format_text("problem %d, seed %lld: ", number(), static_cast<long long>(seed_)); }
+    bool build(std::vector<lang::VariableStore>& parts);
+    void check_part(const lang::VariableStore& part, const std::string& which);
+    void check_texts(const lang::VariableStore& part, const std::string& which);
+    void check_choice(const lang::VariableStore& part, const std::string& which);
+    void check_grading(const lang::VariableStore& part, const std::string& which);
+    // The routine's result for `response`, or nothing after an error (reported).
+    std::optional<char> grade(const lang::VariableStore& part, const IndexRecord& routine, const std::string& response);
+
+    const CourseProblems& problems_;
+    const IndexRecord& problem_;
+    std::int64_t seed_ = 1;
+    std::unique_ptr<lang::Interpreter> interpreter_;
+    std::unique_ptr<mathtext::MathTextContext> text_context_;
+    int marker_line_;
+    ProblemOutcome outcome_;
+    bool grading_failed_ = false;
+};
+
+bool ProblemChecker::compiles() {
+    auto block = std::make_unique<lang::VariableStore>();
+    store::AlgorithmText text = text_at(problems_.course, problem_.text_offset, problem_.text_length);
+    try {
+        lang::bind_variable_store(*interpreter_, *block);
+        lang::init_character_classes(*interpreter_);
+        interpreter_->first_line = static_cast<std::uint16_t>(marker_line_ + 1);
+        lang::compile_algorithm(*interpreter_, text);
+        lang::free_algorithm(*interpreter_);
+        interpreter_->first_line = 1;
+        return true;
+    } catch (const FatalError& error) {
+        interpreter_->first_line = 1;
+        lang::free_algorithm(*interpreter_);
+        outcome_.findings.error(line_named_in(error.message(), marker_line_),
+                                format_text("problem %d does not compile:\n", number()) + error.message());
+        return false;
+    }
+}
+
+ProblemOutcome ProblemChecker::run(int seeds) {
+    if (!compiles()) return std::move(outcome_);
+    for (seed_ = 1; seed_ <= seeds; ++seed_) {
+        std::vector<lang::VariableStore> parts;
+        if (!build(parts)) break;
+        outcome_.most_records = std::max(outcome_.most_records, static_cast<int>(parts.size()));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const std::string which = parts.size() == 1 ? "" : format_text("part %zu: ", i + 1);
+            const std::size_t before = outcome_.findings.list().size();
+            check_part(parts[i], which);
+            // A fault that shows for one seed shows for most: the first seed that shows any is
+            // reported, and the problem's other seeds are not tried.
+            if (outcome_.findings.list().size() != before) seeds = 0;
+        }
+    }
+    return std::move(outcome_);
+}
+
+// Builds the problem as the tutorial builder does: every EJECT writes one part, and the block
+// left when the algorithm ends is the last one.
+bool ProblemChecker::build(std::vector<lang::VariableStore>& parts) {
+    auto block = std::make_unique<lang::VariableStore>();
+    interpreter_->builtins.set(lang::BuiltinTable::kEjectCode, [&parts, &block](lang::Interpreter&, lang::Node&) { parts.push_back(*block); });
+    const store::AlgorithmText text = text_at(problems_.course, problem_.text_offset, problem_.text_length);
+    try {
+        store::instantiate_problem(*interpreter_, text, *block, static_cast<std::uint16_t>(marker_line_ + 1));
+        lang::free_algorithm(*interpreter_);
+    } catch (const FatalError& error) {
+        lang::free_algorithm(*interpreter_);
+        outcome_.findings.error(line_named_in(error.message(), marker_line_), where() + error.message());
+        return false;
+    }
+    parts.push_back(*block);
+    return true;
+}
+
+void ProblemChecker::check_part(const lang::VariableStore& part, const std::string& which) {
+    const char type = static_cast<char>(part.bytes[layout::kType]);
+    if (type == 0) {
+        outcome_.findings.error(marker_line_, where() + which + format_text("problem %d sets no type", number()));
+    } else if (std::strchr(kKnownTypes, type) == nullptr) {
+        outcome_.findings.error(marker_line_, where() + which +
+                                                  format_text("problem %d sets the unknown type \"%c\"; the types are "
+                                                              "R, M, N and S",
+                                                              number(), type));
+    }
+    check_texts(part, which);
+    if (type == 'M' || type == 'N' || type == 'S') check_choice(part, which);
+    check_grading(part, which);
+}
+
+// Each text is laid out as the problem window lays it out; a structure without its partner,
+// or one that layout cannot hold, stops the layout before the text's end.
+void ProblemChecker::check_texts(const lang::VariableStore& part, const std::string& which) {
+    for (const ShownText& shown : kShownTexts) {
+        const std::string_view text = part.text(shown.offset);
+        if (text.empty()) continue;
+        int row = 1, column = 1;
+        text_context_->clear_cells();
+        try {
+            const int end = mathtext::layout_math_text(*text_context_, row, column, text);
+            if (end < static_cast<int>(text.size()))
+                outcome_.findings.error(marker_line_,
+                                        where() + which +
+                                            format_text("%s holds a structure that cannot be drawn at code %d of "
+                                                        "%zu; the rest of the text is not shown",
+                                                        shown.name, end + 1, text.size()));
+        } catch (const FatalError& error) {
+            outcome_.findings.error(marker_line_, where() + which + shown.name + ": " + error.message());
+        }
+    }
+}
+
+void ProblemChecker::check_choice(const lang::VariableStore& part, const std::string& which) {
+    const char type = static_cast<char>(part.bytes[layout::kType]);
+    const std::string_view answer = part.text(layout::kAnswer);
+    if (type == 'S') {
+        const bool judged = answer.size() == 5 && std::all_of(answer.begin(), answer.end(),
+                                                              [](char c) { return c == 'Y' || c == 'N'; });
+        if (!judged)
+            outcome_.findings.error(marker_line_, where() + which +
+                                                      "a selective choice answer is five letters Y or N, one for each "
+                                                      "of text2 to text6, not \"" +
+                                                      std::string(answer) + "\"");
+    } else if (answer.size() != 1 || answer[0] < '1' || answer[0] > '5') {
+        outcome_.findings.error(marker_line_, where() + which +
+                                                  "a multiple choice answer is one digit 1 to 5 naming text2 to "
+                                                  "text6, not \"" +
+                                                  std::string(answer) + "\"");
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(kCandidateTexts); ++i) {
+        if (part.text(kCandidateTexts[i]).empty())
+            outcome_.findings.error(marker_line_, where() + which +
+                                                      format_text("text%zu is empty: a choice problem shows five "
+                                                                  "statements or candidates, text2 to text6",
+                                                                  i + 2));
+    }
+}
+
+// The responses the problem loop would hand the routine: the own answer typed after the
+// prompt, then wrong ones.
+struct Responses {
+    std::string own;
+    std::vector<std::pair<std::string, std::string>> wrong;  // description, response
+};
+
+Responses responses_for(const lang::VariableStore& part) {
+    const char type = static_cast<char>(part.bytes[layout::kType]);
+    const std::string answer(part.text(layout::kAnswer));
+    Responses responses;
+    if (type == 'M' || type == 'N') {
+        responses.own = answer;
+        if (!answer.empty()) responses.wrong.push_back({"another candidate", std::string(1, static_cast<char>('1' + (answer[0] - '0') % 5))});
+        responses.wrong.push_back({"no choice", ""});
+        return responses;
+    }
+    if (type == 'S') {
+        responses.own = answer;
+        std::string flipped = answer;
+        if (!flipped.empty()) flipped[0] = flipped[0] == 'Y' ? 'N' : 'Y';
+        responses.wrong.push_back({"the first statement judged the other way", flipped});
+        return responses;
+    }
+    // A free response: below the answer line the prompt and what the student types after it.
+    // An answer that already starts with the prompt is typed as it stands.
+    const std::string line(1, static_cast<char>(mathtext::MT_ANSWER_LINE));
+    const std::string prompt(part.text(layout::kPrompt));
+    const std::string typed = answer.compare(0, prompt.size(), prompt) == 0 ? answer : prompt + answer;
+    responses.own = line + typed;
+    responses.wrong.push_back({"the answer plus 1", line + typed + "+1"});
+    responses.wrong.push_back({"an empty answer", line + prompt});
+    return responses;
+}
+
+std::string shown(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == mathtext::MT_ANSWER_LINE) continue;
+        out += byte >= 32 && byte < 127 ? std::string(1, c) : format_text("\\x%02X", byte);
+    }
+    return out;
+}
+
+void ProblemChecker::check_grading(const lang::VariableStore& part, const std::string& which) {
+    const int key = part.key();
+    if (key == 0) {
+        outcome_.findings.error(marker_line_, where() + which + format_text("problem %d sets no key", number()));
+        return;
+    }
+    const IndexRecord* routine = problems_.find(key);
+    if (routine == nullptr) {
+        outcome_.findings.error(marker_line_, where() + which +
+                                                  format_text("problem %d sets key %d, but the course has no grading "
+                                                              "routine %d",
+                                                              number(), key, key));
+        return;
+    }
+    if (key != number() && routine->grading_offset != problem_.grading_offset)
+        outcome_.findings.warning(marker_line_, where() + which +
+                                                    format_text("problem %d sets key %d, so grading routine %d grades "
+                                                                "it, not its own; name both on one #grade line if "
+                                                                "that is meant",
+                                                                number(), key, key));
+    if (grading_failed_) return;
+    const Responses responses = responses_for(part);
+    const std::optional<char> own = grade(part, *routine, responses.own);
+    if (!own) return;
+    if (*own != 'T')
+        outcome_.findings.error(marker_line_, where() + which +
+                                                  format_text("its own answer \"%s\" is graded \"%c\", not right",
+                                                              shown(responses.own).c_str(), *own ? *own : ' '));
+    for (const auto& [description, response] : responses.wrong) {
+        const std::optional<char> result = grade(part, *routine, response);
+        if (!result) return;
+        if (*result == 'T')
+            outcome_.findings.error(marker_line_, where() + which +
+                                                      format_text("a wrong answer (%s, \"%s\") is graded right",
+                                                                  description.c_str(), shown(response).c_str()));
+    }
+}
+
+std::optional<char> ProblemChecker::grade(const lang::VariableStore& part, const IndexRecord& routine,
+                                          const std::string& response) {
+    auto block = std::make_unique<lang::VariableStore>(part);
+    const std::size_t cut = response.find(static_cast<char>(mathtext::MT_ANSWER_LINE));
+    block->set_text(layout::kResponse, cut == std::string::npos ? response : response.substr(cut + 1));
+    store::AlgorithmText text = text_at(problems_.course, routine.grading_offset, routine.grading_length);
+    const int first_line = problems_.course.line_of(routine.grading_offset);
+    interpreter_->builtins.set(lang::BuiltinTable::kEjectCode, [](lang::Interpreter&, lang::Node&) {
+        throw FatalError("EJECT is not possible in a grading routine.");
+    });
+    try {
+        lang::bind_variable_store(*interpreter_, *block);
+        lang::init_character_classes(*interpreter_);
+        interpreter_->first_line = static_cast<std::uint16_t>(first_line);
+        lang::compile_algorithm(*interpreter_, text);
+        interpreter_->first_line = 1;
+        lang::run_program(*interpreter_);
+        lang::free_algorithm(*interpreter_);
+    } catch (const FatalError& error) {
+        interpreter_->first_line = 1;
+        lang::free_algorithm(*interpreter_);
+        grading_failed_ = true;
+        outcome_.findings.error(line_named_in(error.message(), first_line - 1),
+                                where() + format_text("grading routine %d, given \"%s\": ", routine.number,
+                                                      shown(response).c_str()) +
+                                    error.message());
+        return std::nullopt;
+    }
+    const char result = static_cast<char>(block->bytes[layout::kResult]);
+    if (result == ':') return 'T';
+    if (result == '0') return 'F';
+    return result;
+}
+
+}  // namespace
+
+const IndexRecord* CourseProblems::find(int number) const {
+    const auto found = std::lower_bound(records.begin(), records.end(), number,
+                                        [](const IndexRecord& record, int n) { return record.number < n; });
+    return found != records.end() && found->number == number ? &*found : nullptr;
+}
+
+ProblemOutcome check_problem(const CourseProblems& problems, const IndexRecord& problem, int seeds) {
+    ProblemChecker checker(problems, problem);
+    return checker.run(seeds);
+}
+
+Findings check_grading_compiles(const CourseProblems& problems, const IndexRecord& routine) {
+    Findings findings;
+    auto interpreter = std::make_unique<lang::Interpreter>();
+    auto block = std::make_unique<lang::VariableStore>();
+    store::AlgorithmText text = text_at(problems.course, routine.grading_offset, routine.grading_length);
+    const int first_line = problems.course.line_of(routine.grading_offset);
+    try {
+        lang::bind_variable_store(*interpreter, *block);
+        lang::init_character_classes(*interpreter);
+        interpreter->first_line = static_cast<std::uint16_t>(first_line);
+        lang::compile_algorithm(*interpreter, text);
+        lang::free_algorithm(*interpreter);
+    } catch (const FatalError& error) {
+        lang::free_algorithm(*interpreter);
+        findings.error(line_named_in(error.message(), first_line - 1),
+                       format_text("grading routine %d does not compile:\n", routine.number) + error.message());
+    }
+    return findings;
+}
+
+int line_named_in(const std::string& message, int fallback) {
+    if (!message.empty() && std::isdigit(static_cast<unsigned char>(message[0]))) return std::atoi(message.c_str());
+    for (const char* word : {"line ", "Line "}) {
+        const std::size_t at = message.find(word);
+        if (at != std::string::npos && at + 5 < message.size() &&
+            std::isdigit(static_cast<unsigned char>(message[at + 5])))
+            return std::atoi(message.c_str() + at + 5);
+    }
+    return fallback;
+}
+
+}  // namespace qx::check

@@ -1,0 +1,97 @@
+#!/bin/bash
+# qxtool check: the fixture course passes, and each copy of it with one fault planted names
+# that fault at its course line (as grep patterns over the finding) and exits with 1 (with 0
+# for a warning). Then the
+# bundled course, a stale or missing index, --problem, and the usage errors.
+source "$QX_SOURCE/tests/script_env.bash"
+qxtool="$build/qxtool"
+base=$(<"$source/tests/check/fixtures/planted.txt")
+failures=0
+check() { "$qxtool" check "$@" --seeds 5 --jobs 2; }
+
+cp "$source/tests/check/fixtures/planted.txt" base.txt
+"$qxtool" index base.txt
+out=$(check base.txt) || fail "the fixture course does not pass: $out"
+[ "$out" = "checked 4 problems, 2 tutorials, 5 seeds: 0 errors, 0 warnings" ] || fail "summary: $out"
+
+nl=$'\n'
+# name | text replaced | replacement | the finding (a grep pattern)
+cases=(
+  "untitled|Planted faults${nl}*|Planted faults|^course.txt:1: error: the title block is never closed"
+  "no blank line|(2 3) 4${nl}${nl}#problem 1|(2 3) 4${nl}#problem 1|^course.txt:8: error: the tutorial list does not end with a blank line"
+  "unclosed group|(2 3) 4|(2 3 4|^course.txt:7: error: the group opened at column 1 is never closed"
+  "stray bracket|1 2|1 2)|^course.txt:5: error: \")\" at column 4 closes no group"
+  "letter in a selection|1 2|1 b2|^course.txt:5: error: the selection holds \"b\""
+  "missing problem|1 2|1 2 8|^course.txt:5: error: tutorial \"First\" selects problem 8, which the course does not have"
+  "marker without a number|#problem 2|#problem|^course.txt:33: error: malformed marker \"#problem\""
+  "problem without routine|#problem 3|#problem 5|^course.txt:43: error: problem 5 has no grading routine"
+  "compile error|  a := randint(2, 9);|  a := randint(2, 9;|^course.txt:13: error: problem 1 does not compile:"
+  "routine compile error|  buff2 := response;|  buff2 := response +;|^course.txt:25: error: grading routine 1 does not compile:"
+  "unknown type|type := 'M'|type := 'Q'|^course.txt:43: error: problem 3, seed 1: problem 3 sets the unknown type \"Q\""
+  "no type|  type := 'R';${nl}  key := 2|  key := 2|^course.txt:33: error: problem 2, seed 1: problem 2 sets no type"
+  "no key|  type := 'R';${nl}  key := 2|  type := 'R'|^course.txt:33: error: problem 2, seed 1: problem 2 sets no key"
+  "key without routine|key := 2|key := 9|^course.txt:33: error: problem 2, seed 1: problem 2 sets key 9, but the course has no grading routine 9"
+  "another problem's key|key := 3|key := 4|^course.txt:43: warning: problem 3, seed 1: problem 3 sets key 4, so grading routine 4 grades it"
+  "unknown escape|'Double \$'|'Double \\frac{\$'|^course.txt:38: error: problem 2, seed 1: Line 38: Unknown escape sequence"
+  "unmatched brace|'Double \$'|'Double {\$'|^course.txt:38: error: problem 2, seed 1: Line 38: Unmatched {"
+  "division by zero|answer := st(2 * b)|answer := st(2 div (b - b))|^course.txt:39: error: problem 2, seed 1: Division by zero (div) in line 39"
+  "loop for ever|b := randint(1, 5);|b := 1; while b > 0 do b := 1;|^course.txt:37: error: problem 2, seed 1: The loop in line 37 ran past the step budget"
+  "routine loops|  buff2 := response;|  repeat buff2 := response until false;|^course.txt:25: error: problem 1, seed 1: grading routine 1, given .*: The loop in line 25 ran past"
+  "own answer wrong|answer := st(a + 1)|answer := st(a + 1) + 'x'|^course.txt:9: error: problem 1, seed 1: its own answer \"x = .*x\" is graded \"F\""
+  "anything right|  else result := 'F'${nl}end;|  else result := 'T'${nl}end;|^course.txt:33: error: problem 2, seed 1: a wrong answer (the answer plus 1"
+  "choice names nothing|answer := '2'|answer := '7'|^course.txt:43: error: problem 3, seed 1: a multiple choice answer is one digit 1 to 5"
+  "empty candidate|text6 ::= '\$9\$';||^course.txt:43: error: problem 3, seed 1: text6 is empty"
+  "second part without key|  key := 4;${nl}  eject;|  eject;${nl}  key := 4;|^course.txt:52: error: problem 4, seed 1: part 1: problem 4 sets no key"
+)
+for entry in "${cases[@]}"; do
+    # The fields may hold line ends, so they are taken apart by hand.
+    name=${entry%%|*}; rest=${entry#*|}; from=${rest%%|*}; rest=${rest#*|}; to=${rest%%|*}; want=${rest#*|}
+    [[ "$base" == *"$from"* ]] || { echo "FAIL $name: the fixture has no \"$from\""; failures=$((failures + 1)); continue; }
+    printf '%s\n' "${base/"$from"/"$to"}" >course.txt
+    "$qxtool" index course.txt 2>/dev/null || rm -f course.inx
+    [ -f course.inx ] || : >course.inx  # a marker fault leaves no index; its own finding is wanted
+    code=0
+    out=$(check course.txt) || code=$?
+    # Errors exit with 1; a warning alone does not fail the check.
+    [[ "$want" == *": warning: "* ]] && wanted_code=0 || wanted_code=1
+    if [ $code -ne $wanted_code ] || ! grep -q -- "$want" <<<"$out"; then
+        echo "FAIL $name (exit $code):"; echo "$out"; failures=$((failures + 1))
+    fi
+done
+
+# The bundled course passes with the default seeds.
+cp "$source/courses/zedevur.txt" .
+"$qxtool" index zedevur.txt
+out=$("$qxtool" check zedevur.txt --jobs 2) || fail "the bundled course: $out"
+grep -q '^checked 16 problems, 4 tutorials, 20 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
+
+# An index made before the course changed, and none at all.
+"$qxtool" index base.txt
+printf '%s\n' "${base/First/First tutorial}" >base.txt
+out=$(check base.txt) && fail "a stale index passes"
+grep -q '^base.txt:1: error: the index base.inx does not match the course, .*: run qxtool index base.txt$' <<<"$out" ||
+    fail "stale index: $out"
+rm base.inx
+out=$(check base.txt) && fail "a missing index passes"
+grep -q '^base.txt:1: error: there is no index base.inx beside the course: run qxtool index base.txt$' <<<"$out" ||
+    fail "missing index: $out"
+
+# --problem checks one problem; the tutorials are still read.
+printf '%s\n' "${base/key := 2/key := 9}" >one.txt
+"$qxtool" index one.txt
+out=$(check one.txt --problem 1) || fail "--problem 1 sees problem 2's fault: $out"
+[ "$(tail -1 <<<"$out")" = "checked 1 problems, 2 tutorials, 5 seeds: 0 errors, 0 warnings" ] || fail "--problem: $out"
+out=$(check one.txt --problem 7) && fail "--problem 7 passes"
+grep -q '^one.txt:1: error: the course has no problem 7$' <<<"$out" || fail "--problem 7: $out"
+
+# Usage errors exit with 2; no progress bar when stderr is not a terminal.
+for bad in "" "base.txt --seeds" "base.txt --seeds 0" "base.txt --jobs x" "base.txt --frobnicate" "a.txt b.txt"; do
+    # shellcheck disable=SC2086
+    code=0
+    "$qxtool" check $bad >/dev/null 2>&1 || code=$?
+    [ $code -eq 2 ] || fail "\"check $bad\" exits with $code"
+done
+"$qxtool" check zedevur.txt --seeds 2 2>err.txt >/dev/null
+[ ! -s err.txt ] || fail "stderr not empty without a terminal: $(cat err.txt)"
+
+[ $failures -eq 0 ] || fail "$failures planted faults not found"
