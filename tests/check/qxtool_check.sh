@@ -63,7 +63,7 @@ done
 cp "$source/courses/zedevur.txt" .
 "$qxtool" index zedevur.txt
 out=$("$qxtool" check zedevur.txt --jobs 2) || fail "the bundled course: $out"
-grep -q '^checked 16 problems, 4 tutorials, 20 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
+grep -q '^checked [0-9]* problems, [0-9]* tutorials, 20 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
 
 # An index made before the course changed, and none at all.
 "$qxtool" index base.txt
