@@ -158,6 +158,10 @@ void Editor::cursor_down() {
         }
         break;
     }
+    // From the work area the answer is typed after the prompt, never in front of it.
+    const int answer_start = after_prompt();
+    const int marker = answer_start - static_cast<int>(prompt().size()) - 1;
+    if (answer_start >= 0 && start <= marker && c >= marker && c < answer_start) c = answer_start;
     cursor_ = c;
     move_redraw(1);
 }

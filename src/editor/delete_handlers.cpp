@@ -111,10 +111,17 @@ void Editor::tidy_answer() {
 }
 
 // Ctrl+End: the answer goes to grading without empty structures and trailing line breaks.
+// An answer that is still only the prompt below the line (work above it does not count) is
+// not graded, so no try is spent on it.
 void Editor::check_answer() {
     tidy_answer();
     while (length() > 0 && code(length() - 1) == MT_LINE_BREAK) text_.erase(length() - 1, 1);
     cursor_ = std::min(cursor_, length());
+    if (nothing_below_answer_line()) {
+        alert_signal();
+        if (services_.nothing_to_check) services_.nothing_to_check();
+        return;
+    }
     if (services_.grade_response) services_.grade_response();
 }
 

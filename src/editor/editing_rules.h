@@ -24,7 +24,8 @@ inline constexpr Template kExponent{"\x1E\x1C\x1F", 1};
 inline constexpr Template kFraction{"\x1D\xDB\x1C\xDD/\xDB\x1C\xDD", 2};
 inline constexpr Template kIndefiniteIntegral{"\xBA\x81\x1C" "dx\x82", 2};
 inline constexpr Template kDefiniteIntegral{"\xBA\x81\x1C\x0D\x1C" "dx\x0D\x1C\x82", 4};
-inline constexpr Template kLimit{"\x83x\xF0" "0\x84", 1};
+// The limit's variable is a slot to type into; it tends to 0 until that is changed.
+inline constexpr Template kLimit{"\x83\x1C\xF0" "0\x84", 1};
 }  // namespace templates
 
 // Operators, relations, opening brackets and the other codes that cannot carry an exponent.

@@ -23,7 +23,7 @@ constexpr KeyBinding kEditingKeys[] = {
     {keys::kCtrlF, keys::kCtrlF, &Editor::insert_fraction},
     {keys::kF3, keys::kF3, &Editor::insert_fraction},
     {keys::kBackspace, keys::kBackspace, &Editor::backspace},
-    {keys::kTab, keys::kTab, &Editor::insert_integral},
+    {keys::kTab, keys::kTab, &Editor::insert_tab},
     {keys::kF6, keys::kF6, &Editor::insert_integral},
     {keys::kF7, keys::kF7, &Editor::insert_integral},
     {keys::kCtrlL, keys::kCtrlL, &Editor::insert_limit},
@@ -97,6 +97,24 @@ bool Editor::untouched() const {
     return length() == static_cast<int>(prompt().size()) + 1;
 }
 
+// The index just after the prompt that follows the answer line marker; -1 when the text has
+// no marker or the codes after it no longer begin with the prompt.
+int Editor::after_prompt() const {
+    const std::string_view t = text_.view();
+    const std::size_t marker = t.find(static_cast<char>(MT_ANSWER_LINE));
+    if (marker == std::string_view::npos) return -1;
+    if (t.substr(marker + 1).substr(0, prompt().size()) != prompt()) return -1;
+    return static_cast<int>(marker + 1 + prompt().size());
+}
+
+// Below the marker stand only the prompt and blanks, line breaks or empty slots.
+bool Editor::nothing_below_answer_line() const {
+    const int start = after_prompt();
+    if (start < 0) return false;
+    return text_.view().substr(static_cast<std::size_t>(start)).find_first_not_of(" \r\x1C") ==
+           std::string_view::npos;
+}
+
 LayoutCell& Editor::cell(int i) {
     return renderer_.context().cells[static_cast<std::size_t>(std::clamp(i, 0, layout_buffer_cells - 1))];
 }
@@ -106,8 +124,10 @@ void Editor::start_editor(int row, int column) {
     origin_column_ = column;
     modified_ = false;
     renderer_.context().clear_cells();
+    // Drawn as every redraw draws it, so the answer line has one width throughout.
     int end_row = row, end_column = column;
-    renderer_.draw_math_text(end_row, end_column, text_.view(), 1, 0);
+    renderer_.draw_answer_text(text_.view(), end_row, end_column, row, column,
+                               renderer_.context().cells, false);
     lines_ = renderer_.context().lines;
     cursor_ = length();
     cell(cursor_).row = static_cast<std::int16_t>(end_row);

@@ -40,6 +40,9 @@ struct EditorServices {
     std::function<void()> grade_response;
     // The calculator's last result text (Alt+P); empty while there is none.
     std::function<std::string()> calculator_result;
+    // Ctrl+End with nothing below the answer line but the prompt: nothing is graded, and the
+    // owner tells the student where the answer goes.
+    std::function<void()> nothing_to_check;
 };
 
 // Everything the calculator puts aside while it borrows the editor for its input line.
@@ -113,6 +116,7 @@ public:
     void insert_exponent();
     void insert_integral();
     void insert_limit();
+    void insert_tab();
     void new_row();
     void insert_calculator_value();
     void erase_all();
@@ -139,6 +143,8 @@ private:
     int length() const { return text_.length(); }
     std::string_view prompt() const;
     bool untouched() const;
+    bool nothing_below_answer_line() const;
+    int after_prompt() const;
 
     void full_redraw(int normalize_direction = 0);
     void move_redraw(int normalize_direction);
@@ -153,6 +159,10 @@ private:
     void insert_in_slot(const Template& t, bool refused_here);
     bool inside_matrix() const;
     bool inside_limit_subscript() const;
+    int open_matrix_before_cursor() const;
+    int count_in_matrix(int open, Code separator, int from, int to) const;
+    int matrix_rows(int open) const;
+    int cells_in_cursor_row(int open) const;
     int open_structure_sum() const;
     int line_of(int index) const;
     int line_first(int line) const;

@@ -136,7 +136,7 @@ void Editor::insert_exponent() {
     full_redraw();
 }
 
-// F7 gives the definite integral; F6 and Tab the indefinite one. An integral's argument block
+// F7 gives the definite integral; F6, and Tab outside a matrix, the indefinite one. An integral's argument block
 // is a matrix, so it is refused where a matrix would be.
 void Editor::insert_integral() {
     insert_in_slot(key_ == keys::kF7 ? templates::kDefiniteIntegral : templates::kIndefiniteIntegral,
@@ -180,10 +180,13 @@ int Editor::open_structure_sum() const {
 }
 
 // Enter adds a row to the matrix the cursor is in, or breaks the line outside every structure;
-// inside anything else (and inside a structure within a matrix) it is refused.
+// inside anything else (and inside a structure within a matrix) it is refused, and so is a
+// row more than a matrix can have.
 void Editor::new_row() {
     const int sum = open_structure_sum();
-    if ((sum >= 1 && sum <= 99) || sum >= 110 || !text_.has_room(1)) {
+    const int open = open_matrix_before_cursor();
+    const bool matrix_full = open >= 0 && matrix_rows(open) >= MatrixMeasure::max_rows;
+    if ((sum >= 1 && sum <= 99) || sum >= 110 || matrix_full || !text_.has_room(1)) {
         alert_signal();
         return;
     }

@@ -40,6 +40,9 @@ struct LineRecord {
     std::int16_t descent = 0;        // rows below the baseline
     std::int16_t graphic_depth = 0;  // rows from the line top to the bottom of a graphic on it
     std::int16_t first = 0;          // index of the first cell; 32000 after the last line
+    // The lowest row anything of the line covers: its lowest baseline, or the bottom of a
+    // graphic that starts on it. A glyph on that row reaches into the row below.
+    std::int16_t lowest_row = 0;
 };
 
 // The first index stored in the entry after the last line.

@@ -132,6 +132,7 @@ int LineBreaker::run(int top_row, int first_column, int left_margin, LineTable& 
         int top = 0;
         int bottom = 0;
         int graphic_depth = 0;
+        int graphic_bottom = 0;  // relative to the baseline
         for (int k = first; k <= last; ++k) {
             if (graphics_.inside(k)) continue;
             const LayoutCell& c = cell(k);
@@ -139,8 +140,11 @@ int LineBreaker::run(int top_row, int first_column, int left_margin, LineTable& 
             bottom = std::max<int>(bottom, c.row);
             // The overline of a radical lies its radicand's ascent above the sign's row.
             if (code_at(text_, k) == MT_RADICAL) top = std::min(top, c.row + c.attribute + 1);
-            if (graphics_.close_of(k) != 0 && k + 1 < graphics_.close_of(k))
+            if (graphics_.close_of(k) != 0 && k + 1 < graphics_.close_of(k)) {
                 graphic_depth = std::max<int>(graphic_depth, cell(k + 1).column);
+                // It is drawn from the row of its opening code, (Y + H) / 25 rows down.
+                graphic_bottom = std::max<int>(graphic_bottom, c.row + cell(k + 1).column);
+            }
         }
         const int baseline = line_top - top;
         for (int k = first; k <= last; ++k) {
@@ -153,6 +157,7 @@ int LineBreaker::run(int top_row, int first_column, int left_margin, LineTable& 
         record.descent = to_cell_value(bottom);
         record.graphic_depth = to_cell_value(graphic_depth);
         record.first = to_cell_value(first);
+        record.lowest_row = to_cell_value(baseline + std::max(bottom, graphic_bottom));
         ++line;
         lines[static_cast<std::size_t>(line)].first = line_table_end;
 

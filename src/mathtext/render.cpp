@@ -16,8 +16,23 @@ namespace {
 constexpr int kRowHeight = 9;
 constexpr int kLeastScroll = 10;
 
+// A glyph covers its row and the one below; the row after that is the first one free.
+constexpr int kRowsBelowLowest = 2;
+
 // Rows the window shows below its first text row.
 int rows_available(const RenderWindow& window) { return window.height() / kRowHeight - 1; }
+
+// The lowest row of the drawn lines. A last line that holds nothing but the end of the text
+// (after a line break) draws nothing: the row above its top is the last one used.
+int lowest_row_of(const LineTable& lines, int line_count, int count, int top_row) {
+    int lowest = top_row - kRowsBelowLowest;
+    for (int k = 0; k < line_count; ++k) {
+        const LineRecord& line = lines[static_cast<std::size_t>(k)];
+        if (line.first >= count) break;
+        lowest = std::max<int>(lowest, line.lowest_row);
+    }
+    return lowest;
+}
 
 }  // namespace
 
@@ -28,7 +43,9 @@ void Renderer::draw_math_text(int& row, int& column, std::string_view text,
 
     int start_row = 0, start_column = 0;
     const int count = layout_math_text(context_, start_row, start_column, text, cells, 0);
-    break_lines(text, cells, row, column, left_margin, right_limit, count, context_.lines);
+    const int line_count = break_lines(text, cells, row, column, left_margin, right_limit, count, context_.lines);
+    // Taken before drawing: a graph label drawn meanwhile lays out a text of its own.
+    const int lowest = lowest_row_of(context_.lines, line_count, count, row);
 
     Drawing drawing{text, cells, count, 0, 0, left_margin, right_limit, &context_.lines};
     CellPainter painter(*this, drawing);
@@ -63,6 +80,7 @@ void Renderer::draw_math_text(int& row, int& column, std::string_view text,
     // The end position is a row of the window, so that text drawn next follows on screen.
     row = cells[static_cast<std::size_t>(count)].row - drawing.scroll;
     column = cells[static_cast<std::size_t>(count)].column;
+    first_free_row_ = lowest - drawing.scroll + kRowsBelowLowest;
     discard_matrix_measure(context_);
     vga_.set_color(window_().text_color);
 }

@@ -62,6 +62,9 @@ public:
     // row of the window. The cells must be zero on entry except for preset colour types.
     void draw_math_text(int& row, int& column, std::string_view text, std::span<LayoutCell> cells,
                         int left_margin, int right_limit);
+    // The first row below everything the last draw_math_text covered, as a row of the window:
+    // what is drawn from there on, and clearing from there, leaves that text whole.
+    int first_free_row() const { return first_free_row_; }
     // The same into the context's shared layout buffer.
     void draw_math_text(int& row, int& column, std::string_view text, int left_margin,
                         int right_limit);
@@ -99,6 +102,7 @@ private:
     bool paging_ = false;
     int label_x_ = 0;
     int label_y_ = 0;
+    int first_free_row_ = 1;
 };
 
 // The palette colour of a colour type: 2 light red, 3 green, 4 light blue, 5 red; any other

@@ -2,6 +2,8 @@
 // formula editor.
 #include "shell/session.h"
 
+#include <algorithm>
+
 #include "mathtext/codes.h"
 
 namespace qx::shell {
@@ -11,7 +13,6 @@ namespace {
 namespace layout = lang::store_layout;
 constexpr const char* kFirstStatus = "Put work above the line, put answer below the line.";
 constexpr const char* kTriedStatus = "Status: %d attempt(s), score %4.2f";
-constexpr int kLineRows = 2;  // rows of one line of plain text
 constexpr std::size_t kProblemTexts[] = {layout::kText1, layout::kText2, layout::kText3,
                                          layout::kText4, layout::kText5, layout::kText6};
 
@@ -25,9 +26,11 @@ void Session::show_free_response() {
     screen_.show_status(untried ? std::string(kFirstStatus) : status_with_score(kTriedStatus));
 
     int row = 1, column = 1;
+    int first_free_row = row;
     for (const std::size_t text : kProblemTexts) {
         if (block_.text(text).empty()) break;
         draw_text(row, column, block_.text(text), 1, 0);
+        first_free_row = std::max(first_free_row, screen_.renderer().first_free_row());
     }
 
     // A response not yet begun is the answer line followed by the prompt: work goes above
@@ -37,11 +40,11 @@ void Session::show_free_response() {
         fresh += block_.text(layout::kPrompt);
         block_.set_text(layout::kResponse, fresh);
     }
-    // The editor clears the window from its first row down, so an answer that would share the
-    // text's last line starts on the line below it, and the text stays in view.
-    if (column > 1) row += kLineRows;
+    // The editor clears the window from its first row down on every redraw, so the answer
+    // starts below the whole depth of the text's last line (a denominator, a matrix's lower
+    // rows, a limit's subscript, a graphic), and the text stays whole.
     editor_.edit_response();
-    editor_.start_editor(row, 1);
+    editor_.start_editor(std::max(row, first_free_row), 1);
     loop_state_ = graded_twice_in_test() ? loop_state::kGradedTwice : loop_state::kEditing;
 }
 

@@ -1,5 +1,6 @@
 // The formula editor's key summary shown by F2: fourteen lines of math text. The last two
-// lines pair the keys, shown in their plain form, with the symbols those keys type.
+// lines pair the keys, shown in their plain form, with the symbols those keys type; the left
+// halves of the short lines tell how a power, a matrix column and division are typed.
 #include "shell/screen.h"
 
 #include "mathtext/codes.h"
@@ -18,11 +19,12 @@ std::string computer_help_text() {
         "F10-quit           Esc-erase all",
         "PgDn-next prob.    Del-erase character",
         "PgUp-last prob.    Backspace-backup and erase",
-        "Home-goto start",
-        "End-goto end       Ctrl+" + code(MT_ARROW_UP) + "-exponent",
+        "Home-goto start    Tab-matrix column",
+        "End-goto end       Ctrl+E/Ctrl+" + code(MT_ARROW_UP) + "-exponent",
         code(MT_ARROW_LEFT) + code(MT_ARROW_UP) + code(MT_ARROW_RIGHT) + code(MT_ARROW_DOWN) +
             "-move around   F3-fraction",
-        "                   F4-radical",
+        // The caret key types the division sign; its own glyph cannot be shown.
+        "Caret-divide (" + code(MT_DIVISION_SIGN) + ")   F4-radical",
         "F1-math help       F5-matrix",
         "F2-this help       F6-Integral",
         "F9-calculator      F7-Definite Integral",

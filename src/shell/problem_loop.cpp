@@ -31,7 +31,11 @@ constexpr int kMenuPage = 7;
 constexpr const char* kGradedTwiceText = "Already graded twice.\rPgUp, PgDn or F10";
 constexpr graphics::WindowSpec kGradedTwiceBox{200, 200, 380, 240, 15, 0, 6};
 constexpr int kGradedTwiceCells = 40;  // the first 320 bytes of the layout buffer
-constexpr const char* kAnswerLineStatus = " Put your answer below the line.                     ";
+// The caret key types the division sign (0x5E shows as it), so the prompt says how a power is
+// typed instead.
+constexpr const char* kAnswerLineStatus =
+    " Put your answer below the line.  Power: Ctrl+E or Ctrl+\xEE.  Caret: \x5E";
+constexpr const char* kNothingToCheckStatus = " Nothing to check: put your answer below the line.";
 
 }  // namespace
 
@@ -58,7 +62,8 @@ Session::Session(const SessionServices& services)
       editor_(services.screen.renderer(), block_,
               editor::EditorServices{[this] { screen_.alert_signal(); }, [this] { prompt_answer_line(); },
                                      [this] { grade_response(); },
-                                     [this] { return calculator_window_.result(); }}),
+                                     [this] { return calculator_window_.result(); },
+                                     [this] { screen_.show_status(kNothingToCheckStatus); }}),
       calculator_window_(calc::CalculatorServices{
           editor_, services.screen.renderer(), services.screen.windows(), services.screen.problem_window(),
           [this](std::size_t flag) { return state_.header().allows(flag); },

@@ -76,8 +76,9 @@ TEST(CursorLines, UpDownEndBetweenLinesAndAcrossTheAnswerLine) {
     h.run("\"x+1\" Enter \"x\" Up");
     EXPECT_EQ(h.text(), "x+1\x0Dx" + std::string(1, kAnswerLine) + "y=4");
     EXPECT_EQ(h.editor().cursor(), 1);
+    // Down from the work area lands after the prompt, whatever the column it came from.
     h.run("End Down Down");
-    EXPECT_EQ(h.editor().cursor(), 7);
+    EXPECT_EQ(h.editor().cursor(), 8);
     h.run("End");
     EXPECT_EQ(h.editor().cursor(), 9);
 }

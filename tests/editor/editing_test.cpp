@@ -78,7 +78,7 @@ TEST(EditorEnter, ByStructureAroundTheCursor) {
         // A matrix inside a fraction still takes a row, inserted before the cursor's slot.
         {"F3 F5 Enter", frac("(" + code(MT_MATRIX_OPEN) + "\x0D" + placeholder() + "\x0D" +
                                  placeholder() + code(MT_MATRIX_CLOSE) + ")", placeholder()), 0},
-        {"F8 Enter", code(MT_LIMIT_OPEN) + "x" + code(MT_ARROW_RIGHT) + "0" +
+        {"F8 Enter", code(MT_LIMIT_OPEN) + placeholder() + code(MT_ARROW_RIGHT) + "0" +
                          code(MT_LIMIT_CLOSE), 1},
     };
     for (const auto& c : cases) {

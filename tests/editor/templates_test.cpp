@@ -31,9 +31,8 @@ TEST_P(TemplateTest, InsertedOnAnEmptyAnswerAndFilled) {
     ASSERT_EQ(h.editor().cursor(), 3);
     h.run(t.key);
     EXPECT_EQ(h.editor().cursor(), 3 + t.first_slot);
-    // The cursor is on the first slot (the limit's variable is filled in already).
-    EXPECT_EQ(code_at(h.text(), h.editor().cursor()),
-              t.expected[0] == char(MT_LIMIT_OPEN) ? Code('x') : MT_PLACEHOLDER);
+    // The cursor is on the first slot (the limit's is its variable).
+    EXPECT_EQ(code_at(h.text(), h.editor().cursor()), MT_PLACEHOLDER);
     h.run(t.filling);
     EXPECT_EQ(h.text(), kAnswerLine + std::string("y=") + t.expected);
     EXPECT_EQ(h.alerts(), 0);
@@ -57,12 +56,52 @@ const TemplateCase kTemplates[] = {
                                           code(MT_MATRIX_CLOSE)},
     {"definite_integral", "F7", "\"x\" Up \"1\" Down Down \"0\"", 4,
      code(MT_INTEGRAL) + code(MT_MATRIX_OPEN) + "1\x0Dxdx\x0D" "0" + code(MT_MATRIX_CLOSE)},
-    {"limit", "F8", "Del \"t\" End \"1\"", 1,
+    {"limit", "F8", "\"t\" End \"1\"", 1,
      code(MT_LIMIT_OPEN) + "t" + code(MT_ARROW_RIGHT) + "0" + code(MT_LIMIT_CLOSE) + "1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateTest, ::testing::ValuesIn(kTemplates),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Matrices typed cell by cell: Tab adds a cell to the cursor's row, Enter a row, both refused
+// where a cell or row cannot go.
+struct MatrixCase {
+    const char* name;
+    std::string keys;      // typed after moving below the answer line to the end of "y="
+    std::string expected;  // the answer after the prompt
+    int alerts;
+};
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+const MatrixCase kMatrixCases[] = {
+    {"two_by_two", "F5 \"1\" Tab \"2\" Down \"3\" Tab \"4\"", matrix_of("1\t2\r3\t4", '(', ')'), 0},
+    {"tab_on_an_empty_slot_keeps_it", "F5 Tab \"2\"", matrix_of(placeholder() + "\t2\r" + placeholder(), '(', ')'), 0},
+    {"system_with_columns", "shift+F2 \"x\" Tab \"=1\"",
+     code(MT_BRACE_OPEN) + code(MT_MATRIX_OPEN) + "x\t=1\r" + placeholder() + code(MT_MATRIX_CLOSE) +
+         code(MT_BRACE_CLOSE), 0},
+    {"ten_columns_and_no_more", "F5 \"0\" " + repeat("Tab \"1\" ", 9) + "Tab",
+     matrix_of("0" + repeat("\t1", 9) + "\r" + placeholder(), '(', ')'), 1},
+    {"ten_rows_and_no_more", "F5 \"0\" " + repeat("Enter \"1\" ", 8) + "Enter",
+     matrix_of("0" + repeat("\r1", 8) + "\r" + placeholder(), '(', ')'), 1},
+    {"tab_in_a_fraction_in_a_cell", "F5 F3 Tab", matrix_of(frac(placeholder(), placeholder()) + "\r" + placeholder(), '(', ')'), 1},
+    {"tab_in_an_integral", "F6 Tab", code(MT_INTEGRAL) + code(MT_MATRIX_OPEN) + placeholder() + "dx" + code(MT_MATRIX_CLOSE), 1},
+};
+
+TEST(MatrixCells, TabAddsCellsAndEnterRowsUpToTen) {
+    for (const MatrixCase& c : kMatrixCases) {
+        SCOPED_TRACE(c.name);
+        EditorHarness h("y=");
+        h.run("Down End");
+        h.run(c.keys);
+        EXPECT_EQ(h.text(), kAnswerLine + std::string("y=") + c.expected);
+        EXPECT_EQ(h.alerts(), c.alerts);
+    }
+}
 
 }  // namespace
 }  // namespace qx::editor::testing

@@ -19,6 +19,10 @@ constexpr int kCtrlEnd = -117;
 constexpr int kPgUp = -73;
 constexpr int kPgDn = -81;
 constexpr int kF10 = -68;
+constexpr int kDown = -80;
+constexpr int kF3 = -61;
+// An answer already typed below the line, so that Ctrl+End grades it.
+constexpr const char* kTypedAnswer = "\x80x = 7";
 
 TEST(GradingRules, GradeValues) {
     const struct {
@@ -62,7 +66,7 @@ TEST(Grading, TriesAndScoresOfSuccessiveChecks) {
     };
     for (const auto& c : cases) {
         SessionFixture f;
-        f.begin({ProblemSpec{}});
+        f.begin({ProblemSpec{.response = kTypedAnswer}});
         for (std::size_t i = 0; i < c.results.size(); ++i) {
             f.grades.push_back(Grade{c.results[i]});
             f.keys({kCtrlEnd});
@@ -80,13 +84,42 @@ TEST(Grading, FirstTryKeepsTheResponseAndMapsTheResult) {
     SessionFixture f;
     f.begin({ProblemSpec{}});
     f.grades.push_back(Grade{'0'});
-    f.keys({kCtrlEnd});
+    // The untouched answer is the answer line followed by the prompt; Down goes past both.
+    EXPECT_EQ(f.response(), "\x80x =");
+    f.keys({kDown, '7', kCtrlEnd});
     const lang::VariableStore& block = f.session().block();
     EXPECT_EQ(block.bytes[lang::store_layout::kResult], 'F');
     EXPECT_EQ(block.text(lang::store_layout::kOldResponse), f.response());
-    // The untouched answer is the answer line followed by the prompt.
-    EXPECT_EQ(f.response(), "\x80x =");
+    EXPECT_EQ(f.response(), "\x80x =7");
     EXPECT_EQ(f.screen().status_text(), "  Press any key to return to the problem.");
+}
+
+// Ctrl+End with nothing below the line but the prompt (work above it or not) grades nothing
+// and costs no try; the status line says where the answer goes.
+TEST(Grading, NothingBelowTheLineIsNotGraded) {
+    const std::vector<int> keys_before[] = {{}, {'3'}, {kF3}, {kDown, ' '}};
+    for (const auto& keys : keys_before) {
+        SessionFixture f;
+        f.begin({ProblemSpec{}});
+        f.grades.push_back(Grade{'T'});
+        for (const int key : keys) f.keys({key});
+        f.keys({kCtrlEnd});
+        EXPECT_TRUE(f.graded_responses.empty()) << f.response();
+        EXPECT_EQ(f.stored_header().tries(1), 0);
+        EXPECT_EQ(f.session().loop_state(), loop_state::kEditing);
+        EXPECT_EQ(f.screen().status_text(), " Nothing to check: put your answer below the line.");
+    }
+}
+
+// Down from the work area goes after the prompt, so a fraction typed there is the answer.
+TEST(Grading, DownFromTheWorkAreaTypesAfterThePrompt) {
+    SessionFixture f;
+    f.begin({ProblemSpec{}});
+    f.grades.push_back(Grade{'T'});
+    f.keys({kDown, kF3, '4', kDown, '4', kCtrlEnd});
+    ASSERT_EQ(f.graded_responses.size(), 1u);
+    EXPECT_EQ(f.graded_responses[0], "\x80x =\x1d\xdb" "4\xdd/\xdb" "4\xdd");
+    EXPECT_EQ(f.stored_header().tries(1), 1);
 }
 
 // A correct second try outside test mode grades a wrong answer as well, to show its tutorial,
@@ -168,7 +201,8 @@ TEST(Moving, WrapsAtBothEnds) {
 // Problem 3 is part B of problem 2: it stays closed until part A is correct or tried twice.
 TEST(Moving, SkipsALaterPartUntilThePartBeforeIsDone) {
     SessionFixture f;
-    f.begin({ProblemSpec{}, ProblemSpec{'R', 'A'}, ProblemSpec{'R', 'B'}, ProblemSpec{}});
+    f.begin({ProblemSpec{}, ProblemSpec{'R', 'A', "Question", {}, kTypedAnswer}, ProblemSpec{'R', 'B'},
+             ProblemSpec{}});
     f.keys({kPgDn, kPgDn});
     EXPECT_EQ(f.session().state().current_problem(), 4);
     f.keys({kPgUp});
@@ -237,7 +271,7 @@ TEST(MultipleChoice, NumbersFromTheRandomStartAndKeepsTheRotation) {
 
 TEST(Finishing, F10SavesAndShowsTheReport) {
     SessionFixture f;
-    f.begin({ProblemSpec{}, ProblemSpec{}});
+    f.begin({ProblemSpec{.response = kTypedAnswer}, ProblemSpec{}});
     f.grades.push_back(Grade{'T'});
     f.keys({kCtrlEnd, 'x', kF10});
     EXPECT_EQ(f.session().loop_state(), loop_state::kReport);
