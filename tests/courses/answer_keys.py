@@ -75,10 +75,12 @@ def keys_for(text):
                              ["Down", "Down"] + keys_for(lower) + ["Right"])
         elif c == LIMIT_OPEN:
             end = text.index(bytes([LIMIT_CLOSE]), i)
-            # The template reads x approaching 0, which is all that can be typed under it.
-            if text[i + 1:end] != b"x\xf00":
-                raise ValueError("a limit other than x approaching 0")
-            structure = ["F8", "End"]
+            # The template's slot takes the variable; it approaches 0, which is all that can be
+            # typed under it here.
+            variable, _, target = text[i + 1:end].partition(b"\xf0")
+            if target != b"0":
+                raise ValueError("a limit other than one approaching 0")
+            structure = ["F8"] + keys_for(variable) + ["End"]
         elif 32 <= c < 127 and c != RADICAL:
             run += chr(c)
             i += 1

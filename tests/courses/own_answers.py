@@ -46,14 +46,15 @@ def run_tutor(keys, clock):
         raise RuntimeError("the tutor did not end in order: " + events[-300:])
 
 
-def choice_keys(record, answer, k, clock):
-    """The keys that choose `answer` in record k. A multiple-choice problem starts at a random
-    candidate, the same on every run with the same clock and keys: a first run finds it."""
+def choice_keys(record, answer, k, before, clock):
+    """The keys that choose `answer` in record k, reached with the keys `before`. A
+    multiple-choice problem starts at a random candidate, the same on every run with the same
+    clock and keys: a first run finds it."""
     kind = record["type"]
     if kind == "S":
         return ['"y"' if c == "Y" else '"n"' for c in answer] + ["Ctrl+End"]
     shutil.copy("prepared.fil", "tutorial.fil")
-    run_tutor(["Space", "PgDn"] * (k - 1) + ['"y"'], clock)
+    run_tutor(before + ['"y"'], clock)
     start = int(show()["record.%d.response" % k])
     return ['"n"'] * ((int(answer) - start) % 5) + ['"y"']
 
@@ -82,9 +83,8 @@ def answer_run(records, k, answers, clock):
                 return None
             keys += (["Space", "PgDn"] if j > 1 else []) + ["Down", "End"] + typed + ["Ctrl+End"]
         else:
-            shutil.copy("prepared.fil", "tutorial.fil")
-            chosen = choice_keys(record, answer, j, clock)
-            keys += (["Space", "PgDn"] if j > 1 else []) + chosen
+            keys += ["Space", "PgDn"] if j > 1 else []
+            keys += choice_keys(record, answer, j, keys, clock)
     shutil.copy("prepared.fil", "tutorial.fil")
     run_tutor(keys, clock)
     state = show()
