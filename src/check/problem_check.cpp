@@ -61,6 +61,8 @@ public:
 
 private:
     int number() const { return problem_.number; }
+    // The first line of the algorithm that assigns `name` (":=" or "::="), else the marker's.
+    int line_setting(std::string_view name) const;
     std::string where() const { return format_text("problem %d, seed %lld: ", number(), static_cast<long long>(seed_)); }
     bool build(std::vector<lang::VariableStore>& parts);
     void check_part(const lang::VariableStore& part, const std::string& which);
@@ -79,6 +81,24 @@ private:
     ProblemOutcome outcome_;
     bool grading_failed_ = false;
 };
+
+int ProblemChecker::line_setting(std::string_view name) const {
+    const CourseText& course = problems_.course;
+    const int last = course.line_of(problem_.text_offset + (problem_.text_length ? problem_.text_length - 1 : 0));
+    const auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (int number = marker_line_ + 1; number <= last; ++number) {
+        std::string line(course.line(static_cast<std::size_t>(number)));
+        for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+            if (at > 0 && word_char(line[at - 1])) continue;
+            std::size_t after = at + name.size();
+            if (after < line.size() && word_char(line[after])) continue;
+            while (after < line.size() && line[after] == ' ') ++after;
+            if (line.compare(after, 2, ":=") == 0 || line.compare(after, 3, "::=") == 0) return number;
+        }
+    }
+    return marker_line_;
+}
 
 bool ProblemChecker::compiles() {
     auto block = std::make_unique<lang::VariableStore>();
@@ -141,7 +161,7 @@ void ProblemChecker::check_part(const lang::VariableStore& part, const std::stri
     if (type == 0) {
         outcome_.findings.error(marker_line_, where() + which + format_text("problem %d sets no type", number()));
     } else if (std::strchr(kKnownTypes, type) == nullptr) {
-        outcome_.findings.error(marker_line_, where() + which +
+        outcome_.findings.error(line_setting("type"), where() + which +
                                                   format_text("problem %d sets the unknown type \"%c\"; the types are "
                                                               "R, M, N and S",
                                                               number(), type));
@@ -162,13 +182,13 @@ void ProblemChecker::check_texts(const lang::VariableStore& part, const std::str
         try {
             const int end = mathtext::layout_math_text(*text_context_, row, column, text);
             if (end < static_cast<int>(text.size()))
-                outcome_.findings.error(marker_line_,
+                outcome_.findings.error(line_setting(shown.name),
                                         where() + which +
                                             format_text("%s holds a structure that cannot be drawn at code %d of "
                                                         "%zu; the rest of the text is not shown",
                                                         shown.name, end + 1, text.size()));
         } catch (const FatalError& error) {
-            outcome_.findings.error(marker_line_, where() + which + shown.name + ": " + error.message());
+            outcome_.findings.error(line_setting(shown.name), where() + which + shown.name + ": " + error.message());
         }
     }
 }
@@ -180,12 +200,12 @@ void ProblemChecker::check_choice(const lang::VariableStore& part, const std::st
         const bool judged = answer.size() == 5 && std::all_of(answer.begin(), answer.end(),
                                                               [](char c) { return c == 'Y' || c == 'N'; });
         if (!judged)
-            outcome_.findings.error(marker_line_, where() + which +
+            outcome_.findings.error(line_setting("answer"), where() + which +
                                                       "a selective choice answer is five letters Y or N, one for each "
                                                       "of text2 to text6, not \"" +
                                                       std::string(answer) + "\"");
     } else if (answer.size() != 1 || answer[0] < '1' || answer[0] > '5') {
-        outcome_.findings.error(marker_line_, where() + which +
+        outcome_.findings.error(line_setting("answer"), where() + which +
                                                   "a multiple choice answer is one digit 1 to 5 naming text2 to "
                                                   "text6, not \"" +
                                                   std::string(answer) + "\"");
@@ -253,14 +273,14 @@ void ProblemChecker::check_grading(const lang::VariableStore& part, const std::s
     }
     const IndexRecord* routine = problems_.find(key);
     if (routine == nullptr) {
-        outcome_.findings.error(marker_line_, where() + which +
+        outcome_.findings.error(line_setting("key"), where() + which +
                                                   format_text("problem %d sets key %d, but the course has no grading "
                                                               "routine %d",
                                                               number(), key, key));
         return;
     }
     if (key != number() && routine->grading_offset != problem_.grading_offset)
-        outcome_.findings.warning(marker_line_, where() + which +
+        outcome_.findings.warning(line_setting("key"), where() + which +
                                                     format_text("problem %d sets key %d, so grading routine %d grades "
                                                                 "it, not its own; name both on one #grade line if "
                                                                 "that is meant",
@@ -270,7 +290,7 @@ void ProblemChecker::check_grading(const lang::VariableStore& part, const std::s
     const std::optional<char> own = grade(part, *routine, responses.own);
     if (!own) return;
     if (*own != 'T')
-        outcome_.findings.error(marker_line_, where() + which +
+        outcome_.findings.error(line_setting("answer"), where() + which +
                                                   format_text("its own answer \"%s\" is graded \"%c\", not right",
                                                               shown(responses.own).c_str(), *own ? *own : ' '));
     for (const auto& [description, response] : responses.wrong) {

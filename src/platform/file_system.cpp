@@ -69,13 +69,16 @@ bool write_all(FileSystem& files, int fd, std::span<const std::uint8_t> bytes) {
 }
 
 // Something other than a regular file standing at the path (a folder, a device) is never
-// replaced: the rename would fail or lose it.
-std::optional<ReplaceFailure> refuse_non_file(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    if (error || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    if (status.type() == std::filesystem::file_type::regular) return std::nullopt;
-    return ReplaceFailure{ReplaceFailure::Step::create, EISDIR};
+// replaced: the rename would fail or lose it. A file its owner may not write is refused as
+// opening it for writing would refuse it; a file that may be written keeps its permissions.
+std::optional<ReplaceFailure> refuse_non_file(const std::string& path, mode_t& permissions) {
+    permissions = 0644;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode)) return ReplaceFailure{ReplaceFailure::Step::create, EISDIR};
+    if (::access(path.c_str(), W_OK) != 0) return ReplaceFailure{ReplaceFailure::Step::create, errno};
+    permissions = status.st_mode & 07777;
+    return std::nullopt;
 }
 
 std::optional<ReplaceFailure> failed(ReplaceFailure::Step step) { return ReplaceFailure{step, errno}; }
@@ -114,7 +117,8 @@ FileContents read_whole_file(FileSystem& files, const std::string& path, std::si
 std::string replacement_path(const std::string& path) { return path + ".new"; }
 
 std::optional<ReplaceFailure> check_replaceable(FileSystem& files, const std::string& path) {
-    if (auto refused = refuse_non_file(path)) return refused;
+    mode_t permissions = 0;
+    if (auto refused = refuse_non_file(path, permissions)) return refused;
     const std::string temporary = replacement_path(path);
     Descriptor file(files, files.open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644));
     if (file.get() < 0) return failed(ReplaceFailure::Step::create);
@@ -125,10 +129,12 @@ std::optional<ReplaceFailure> check_replaceable(FileSystem& files, const std::st
 
 std::optional<ReplaceFailure> replace_file(FileSystem& files, const std::string& path,
                                            std::span<const std::uint8_t> bytes) {
-    if (auto refused = refuse_non_file(path)) return refused;
+    mode_t permissions = 0;
+    if (auto refused = refuse_non_file(path, permissions)) return refused;
     const std::string temporary = replacement_path(path);
     Descriptor file(files, files.open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644));
     if (file.get() < 0) return failed(ReplaceFailure::Step::create);
+    static_cast<void>(::fchmod(file.get(), permissions));
     const auto abandon = [&] {
         const ReplaceFailure failure{ReplaceFailure::Step::write, errno};
         files.unlink(temporary);
@@ -139,10 +145,11 @@ std::optional<ReplaceFailure> replace_file(FileSystem& files, const std::string&
     if (!file.close()) return abandon();
     if (files.rename(temporary, path) != 0) return abandon();
 
-    // The rename is made lasting by flushing the folder; a file system that cannot flush a
-    // folder (EINVAL) keeps it as it keeps everything else.
+    // The rename is made lasting by flushing the folder; a folder that cannot be opened for
+    // reading, or a file system that cannot flush a folder (EINVAL), keeps it as it keeps
+    // everything else.
     Descriptor folder(files, files.open(folder_of(path), O_RDONLY | O_DIRECTORY, 0));
-    if (folder.get() < 0) return failed(ReplaceFailure::Step::write);
+    if (folder.get() < 0) return std::nullopt;
     if (files.fsync(folder.get()) != 0 && errno != EINVAL) return failed(ReplaceFailure::Step::write);
     return std::nullopt;
 }

@@ -67,7 +67,8 @@ void Screen::message_box(std::string_view text, bool fatal) {
 // Each line of the text on rows of its own, as the tool prints it: the listing's source line,
 // the caret line under it, then the message. The math font would show "^" and "_" as
 // operators, so the cells use the plain character font. A line wider than the box goes on in
-// the next row; rows past the box are left out, keeping the last one for "Press any key.".
+// the next row, broken after a blank where it has one; rows past the box are left out, keeping
+// the last one for "Press any key.".
 void Screen::draw_listing_text(std::string_view text) {
     platform::Vga& vga = platform_.vga();
     vga.set_text_color(windows::kListingBox.text_color);
@@ -84,8 +85,16 @@ void Screen::draw_listing_text(std::string_view text) {
         text.remove_prefix(std::min(end + 1, text.size()));
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) put_row("");
-        for (; !line.empty(); line.remove_prefix(std::min(line.size(), std::size_t{kListingColumns})))
-            put_row(line.substr(0, kListingColumns));
+        while (!line.empty()) {
+            std::size_t take = std::min(line.size(), std::size_t{kListingColumns});
+            // A long message breaks after its last blank that fits.
+            if (take < line.size()) {
+                const std::size_t blank = line.substr(0, take).rfind(' ');
+                if (blank != std::string_view::npos && blank > 0) take = blank + 1;
+            }
+            put_row(line.substr(0, take));
+            line.remove_prefix(take);
+        }
     }
     row = std::min(row + 1, kListingLastRow);
     vga.set_text_position(row, kListingFirstColumn);

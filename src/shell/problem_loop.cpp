@@ -144,6 +144,8 @@ void Session::editing_key(int key) { editor_.handle_key(key); }
 void Session::report_key(int key) {
     if (key == kNoKey) {
         tick_timer();
+    } else if ((key == kReportNextPage || key == kReportPreviousPage) && turn_report_page(key)) {
+        return;
     } else {
         leave_loop_ = true;
     }

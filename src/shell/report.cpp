@@ -12,6 +12,12 @@ namespace qx::shell {
 namespace {
 
 constexpr graphics::WindowSpec kReportWindow{8, 8, 632, 472, 15, 0, 9};
+constexpr int kFirstProblemRow = 13;
+// One page holds 18 problems and the total; a longer report shows 17 a page, the total on the
+// last, and a line naming the page and the keys that turn it.
+constexpr int kProblemsOnOnePage = 18;
+constexpr int kProblemsPerPage = 17;
+constexpr int kPageLineRow = kFirstProblemRow + 2 * (kProblemsPerPage + 1);
 constexpr int kIncorrect = 0;
 constexpr int kCorrect = 100;
 
@@ -29,6 +35,29 @@ std::string problem_line(int k, int tries, int score, double column_value) {
 }
 
 }  // namespace
+
+int report_page_count(int problems) {
+    if (problems <= kProblemsOnOnePage) return 1;
+    return (problems + kProblemsPerPage - 1) / kProblemsPerPage;
+}
+
+std::vector<ReportLine> report_page_lines(const ReportFigures& figures, int page) {
+    const int count = static_cast<int>(figures.problem_lines.size());
+    const int pages = report_page_count(count);
+    const int per_page = pages == 1 ? count : kProblemsPerPage;
+    const int first = page * per_page;
+    const int last = std::min(count, first + per_page);
+    std::vector<ReportLine> lines;
+    int row = kFirstProblemRow;
+    for (int i = first; i < last; ++i, row += 2)
+        lines.push_back({row, 11, figures.problem_lines[static_cast<std::size_t>(i)]});
+    if (page == pages - 1) lines.push_back({row, 7, format_text("Total score  %.2f ", figures.total_score)});
+    if (pages > 1) {
+        lines.push_back({kPageLineRow, 7,
+                         format_text("Page %d of %d    PgDn-next page    PgUp-previous page", page + 1, pages)});
+    }
+    return lines;
+}
 
 ReportFigures report_figures(const store::StateHeader& header) {
     ReportFigures figures;
@@ -55,12 +84,31 @@ ReportFigures report_figures(const store::StateHeader& header) {
 void Session::show_report() {
     state_.read_header();
     store::StateHeader& header = state_.header();
-    const ReportFigures figures = report_figures(header);
-    header.set_result(figures.overall_result);
+    report_ = report_figures(header);
+    header.set_result(report_.overall_result);
     state_.write_header();
 
     report_window_ = screen_.windows().open_window(kReportWindow, false);
+    report_page_ = 0;
+    draw_report_page();
+}
+
+// PgDn and PgUp turn the pages of a report that has more than one; at either end they stay.
+bool Session::turn_report_page(int key) {
+    const int pages = report_page_count(static_cast<int>(report_.problem_lines.size()));
+    if (pages < 2 || !report_window_) return false;
+    const int page = key == kReportNextPage ? report_page_ + 1 : report_page_ - 1;
+    if (page >= 0 && page < pages) {
+        report_page_ = page;
+        draw_report_page();
+    }
+    return true;
+}
+
+void Session::draw_report_page() {
     screen_.windows().select_window(*report_window_);
+    screen_.windows().clear_window(*report_window_);
+    const store::StateHeader& header = state_.header();
     namespace field = store::header_field;
     const auto line = [this](int row, int column, const std::string& text) {
         draw_text(row, column, text, 1, 0);
@@ -70,12 +118,8 @@ void Session::show_report() {
     line(7, 7, format_text("Date: %s", header.text(field::kDate, 21).c_str()));
     line(9, 7, "Your performance on this set of problems is:");
     line(11, 9, "Problem    Number of tries    Result       Score");
-    int row = 13;
-    for (const std::string& text : figures.problem_lines) {
-        line(row, 11, text);
-        row += 2;
-    }
-    line(row, 7, format_text("Total score  %.2f ", figures.total_score));
+
+    for (const ReportLine& l : report_page_lines(report_, report_page_)) line(l.row, l.column, l.text);
 }
 
 }  // namespace qx::shell

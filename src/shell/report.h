@@ -20,4 +20,18 @@ struct ReportFigures {
 // problems reports a total of 0.
 ReportFigures report_figures(const store::StateHeader& header);
 
+// The pages a report of `problems` problems takes: one up to 18 problems, else 17 a page.
+int report_page_count(int problems);
+// The lines of one page below the report's heading: its problems, the total on the last page,
+// and on a report of several pages the line that names the page and the keys that turn it.
+struct ReportLine {
+    int row, column;
+    std::string text;
+};
+std::vector<ReportLine> report_page_lines(const ReportFigures& figures, int page);
+
+// The keys that turn a report's pages.
+inline constexpr int kReportNextPage = -81;      // PgDn
+inline constexpr int kReportPreviousPage = -73;  // PgUp
+
 }  // namespace qx::shell

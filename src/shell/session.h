@@ -16,6 +16,7 @@
 #include "lang/variable_store.h"
 #include "platform/file_system.h"
 #include "platform/random.h"
+#include "shell/report.h"
 #include "shell/graphics/window.h"
 #include "shell/modes.h"
 #include "shell/screen.h"
@@ -122,6 +123,7 @@ public:
     int first_visible_entry() const { return first_visible_; }
 
     void show_report();
+    int report_page() const { return report_page_; }
 
 private:
     using StateAction = void (Session::*)(int key);
@@ -156,6 +158,10 @@ private:
     void open_current_problem();
     bool locked_later_part(int problem) const;
 
+    // The report's pages.
+    bool turn_report_page(int key);
+    void draw_report_page();
+
     // Shared drawing.
     graphics::Window& select_problem_window();
     void draw_problem_number();
@@ -187,6 +193,8 @@ private:
     bool tutorial_open_ = false;
     graphics::WindowHolder small_box_;
     graphics::WindowHolder report_window_;
+    ReportFigures report_;
+    int report_page_ = 0;
 
     int choice_cursor_ = 0;
     int rotation_ = 0;

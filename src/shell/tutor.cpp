@@ -2,12 +2,14 @@
 #include "shell/tutor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 #include "platform/errors.h"
 #include "platform/file_handle.h"
+#include "platform/font_file.h"
 #include "shell/demo.h"
 #include "shell/test_login.h"
 
@@ -23,6 +25,18 @@ constexpr const char* kNoVgaMessage =
 // More words than this give more problems than a state file's header can hold anyway; the
 // count is kept within reach of an int.
 constexpr std::size_t kMaxCommandWords = 1000;
+
+// The two fonts every screen draws with: "n2" for texts, "n1" for graph labels.
+bool holds_system_fonts(const std::vector<platform::BitmapFont>& fonts) {
+    const auto holds = [&fonts](std::string_view name) {
+        return std::any_of(fonts.begin(), fonts.end(), [name](const platform::BitmapFont& font) {
+            return std::equal(name.begin(), name.end(), font.name.begin(), font.name.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            });
+        });
+    };
+    return holds("n1") && holds("n2");
+}
 
 }  // namespace
 
@@ -145,6 +159,10 @@ void Tutor::close_session() {
 void Tutor::start_graphics() {
     if (!open_file(paths_.font, "r")) {
         start_up_message(format_text("Font file %s not found.", paths_.font.c_str()), 0);
+    }
+    // A damaged font file registers no font, and every text on every screen would be blank.
+    if (!holds_system_fonts(platform::read_font_file(paths_.font))) {
+        start_up_message(format_text("Font file %s is damaged.", paths_.font.c_str()), 1);
     }
     graphics::Vga& vga = platform_.vga();
     if (vga.set_video_mode(graphics::kGraphicsMode) == 0) start_up_message(kNoVgaMessage, 0);

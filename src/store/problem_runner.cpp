@@ -102,7 +102,13 @@ void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& s
     try {
         for (int number : numbers) {
             if (show_problems_to_go_) show_problems_to_go_(static_cast<int>(numbers.size()));
-            problems_.read_problem(number);
+            try {
+                problems_.read_problem(number);
+            } catch (const FatalError&) {
+                // A problem added after the course was indexed is missing from the index.
+                if (index_is_stale(problems_.index(), problem_path)) throw FatalError(stale_index_message(problem_path));
+                throw;
+            }
             try {
                 instantiate_problem(interpreter_, *problems_.current_text(), build.block,
                                     problems_.current_first_line());
@@ -175,7 +181,12 @@ int ProblemRunner::read_grading_routine(int number, const std::string& problem_p
 
 void ProblemRunner::run_grading_routine(lang::VariableStore& block, const std::string& problem_path) {
     context_ = GradingContext::grading;
-    read_grading_routine(block.key(), problem_path);
+    try {
+        read_grading_routine(block.key(), problem_path);
+    } catch (const FatalError&) {
+        if (index_is_stale(problems_.index(), problem_path)) throw FatalError(stale_index_message(problem_path));
+        throw;
+    }
     const std::string whole_response(block.text(layout::kResponse));
     const std::size_t line = whole_response.find(static_cast<char>(kAnswerLine));
     if (line != std::string::npos) block.set_text(layout::kResponse, whole_response.substr(line + 1));

@@ -6,6 +6,20 @@
 
 namespace qx::store {
 
+namespace {
+
+bool sorted_records(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() % kIndexRecordSize != 0) return false;
+    for (std::size_t at = kIndexRecordSize; at < bytes.size(); at += kIndexRecordSize) {
+        const IndexRecord before = decode_index_record(bytes.subspan(at - kIndexRecordSize, kIndexRecordSize));
+        const IndexRecord record = decode_index_record(bytes.subspan(at, kIndexRecordSize));
+        if (record.number <= before.number) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void ProblemIndex::load_index(const std::string& path) {
     if (loaded_) return;
     FileHandle file = open_file(path, "rb");
@@ -17,7 +31,12 @@ void ProblemIndex::load_index(const std::string& path) {
     // keeps working.
     bytes_ = mathtext::allocate_zeroed(size > 0 ? static_cast<std::size_t>(size) : 0);
     const std::size_t got = std::fread(bytes_.data(), 1, bytes_.size(), file.get());
-    bytes_.resize(got);
+    // An index cut short, or some other file in its place, would send every problem's text to
+    // the wrong bytes: it must be whole records sorted by number, as qxtool index writes them.
+    if (std::ferror(file.get()) || got != bytes_.size() || !sorted_records(bytes_)) {
+        bytes_ = {};
+        throw FatalError(format_text("The index file: %s, is damaged.", path.c_str()));
+    }
     loaded_ = true;
 }
 

@@ -1,5 +1,6 @@
 // The markup preprocessor: tables of markup and the exact math text each becomes, every escape
 // of the escape table, parameter values, and every error message with the text it quotes.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -322,7 +323,7 @@ int exit_code_of(const std::string& command) {
 TEST(Markup, RenderToolPreprocessesWithMarkup) {
     const std::string qxtool = QX_BUILD_DIR "/qxtool";
     if (!std::filesystem::exists(qxtool)) GTEST_SKIP() << "qxtool is not built";
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qx_markup_render_test";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qx_markup_render_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string font = " --font '" QX_SOURCE_DIR "/fonts/tutorial.fon'";
     const std::string out = (folder / "out.txt").string();

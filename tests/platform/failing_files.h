@@ -1,6 +1,6 @@
 // File operations that fail on purpose: the Nth step that writes to the disk (creating a file,
-// writing, flushing, closing a written file, renaming) fails with the chosen error, as a full
-// disk or a failing diskette would make it fail.
+// writing, flushing, closing a written file, renaming) fails with the chosen error, as a failing
+// diskette would make it fail; with `keep_failing` every later step fails too, as on a full disk.
 #pragma once
 
 #include <fcntl.h>
@@ -16,7 +16,9 @@ namespace qx::platform::testing {
 
 class FailingFiles : public FileSystem {
 public:
-    explicit FailingFiles(int fail_at = 0, int error = ENOSPC) : fail_at_(fail_at), error_(error) {}
+    // `fail_at` 0 never fails.
+    explicit FailingFiles(int fail_at = 0, int error = ENOSPC, bool keep_failing = false)
+        : fail_at_(fail_at), error_(error), keep_failing_(keep_failing) {}
 
     int steps() const { return steps_; }
     // Whether the step that failed came after a rename had replaced the file.
@@ -51,15 +53,17 @@ public:
 
 private:
     bool failing() {
-        if (++steps_ != fail_at_) return false;
+        ++steps_;
+        if (fail_at_ == 0 || steps_ < fail_at_ || (steps_ > fail_at_ && !keep_failing_)) return false;
+        if (!failed_) renamed_before_failure_ = renamed_;
         failed_ = true;
-        renamed_before_failure_ = renamed_;
         errno = error_;
         return true;
     }
 
     int fail_at_;
     int error_;
+    bool keep_failing_;
     int steps_ = 0;
     bool failed_ = false;
     bool renamed_ = false;

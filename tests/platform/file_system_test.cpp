@@ -2,6 +2,8 @@
 // leaves the old file as it was.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "failing_files.h"
@@ -72,6 +74,21 @@ TEST(ReplaceFileTest, WhatIsNotAFileIsNeverReplaced) {
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_FALSE(check_replaceable(system_files(), folder.file("new.fil")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("new.fil.new")));
+}
+
+// The new file keeps the permissions of the old one; one its owner may not write is refused
+// (the superuser may write every file, as opening it for writing would let him).
+TEST(ReplaceFileTest, KeepsThePermissionsOfTheOldFile) {
+    testing::ScratchFolder folder;
+    const std::string path = folder.write("tutorial.fil", "old");
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(replace_file(system_files(), path, bytes_of("new")));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(path, fs::perms::owner_read);
+    const bool refused = replace_file(system_files(), path, bytes_of("newer")).has_value();
+    EXPECT_EQ(refused, ::geteuid() != 0);
+    EXPECT_EQ(testing::ScratchFolder::read(path), refused ? "new" : "newer");
 }
 
 }  // namespace

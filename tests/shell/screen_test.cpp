@@ -57,18 +57,20 @@ TEST(MessageBoxTest, DrawnOverTheProblemScreenAndRestoredAfterTheKey) {
 }
 
 // An algorithm's listing is shown line by line in plain cells: the source line, the caret line
-// under it at the same column, the message, and rows that wrap at the box's edge.
+// under it at the same column, the message, and rows that wrap at the box's edge (after a
+// blank where there is one).
 TEST(MessageBoxTest, ListingsKeepTheirLinesAndTheCaretUnderTheToken) {
     ScreenFixture fixture(with_keys("Enter"));
     Screen& screen = fixture.screen();
     show_problem(screen);
     const std::string message = "17      x := a ^ b_1;\n---------------^ \nunrecognized syntax in algorithm p\n" +
-                                std::string(80, 'w');
+                                std::string(80, 'w') + "\n" + std::string(70, 'v') + " and more";
     screen.message_box(message, false);
     const std::string events = fixture.events();
     const std::string want = "\ntext 8 4 17      x := a ^ b_1;\ntext 9 4 ---------------^ \n"
                              "text 10 4 unrecognized syntax in algorithm p\ntext 11 4 " + std::string(73, 'w') +
-                             "\ntext 12 4 " + std::string(7, 'w') + "\ntext 14 4 Press any key.\n";
+                             "\ntext 12 4 " + std::string(7, 'w') + "\ntext 13 4 " + std::string(70, 'v') +
+                             " \ntext 14 4 and more\ntext 16 4 Press any key.\n";
     EXPECT_NE(events.find(want), std::string::npos) << events;
 }
 

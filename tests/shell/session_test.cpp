@@ -3,6 +3,8 @@
 // and the report's figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mathtext/codes.h"
 #include "shell/grading_rules.h"
 #include "shell/report.h"
@@ -314,6 +316,50 @@ TEST(Report, TenCorrectProblemsAndAnEmptyTutorial) {
     EXPECT_DOUBLE_EQ(all.total_score, 100.0);
     EXPECT_EQ(all.overall_result, 1000);
     EXPECT_EQ(report_figures(store::StateHeader{}).overall_result, 0);
+}
+
+// Every problem and the total fit in the report window: one page up to 18 problems, then pages
+// of 17 that PgDn and PgUp turn, the total on the last.
+TEST(Report, PagesHoldEveryProblemAndTheTotal) {
+    constexpr int kLastRowInWindow = 50;  // a line drawn lower is cut at the window's edge
+    const struct {
+        int problems;
+        int pages;
+    } cases[] = {{1, 1}, {18, 1}, {19, 2}, {20, 2}, {34, 2}, {35, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problems);
+        store::StateHeader header;
+        header.set_count(static_cast<std::int16_t>(c.problems));
+        const ReportFigures figures = report_figures(header);
+        ASSERT_EQ(report_page_count(c.problems), c.pages);
+        std::vector<std::string> shown;
+        for (int page = 0; page < c.pages; ++page) {
+            for (const ReportLine& line : report_page_lines(figures, page)) {
+                EXPECT_LE(line.row, kLastRowInWindow) << line.text;
+                shown.push_back(line.text);
+            }
+        }
+        for (const std::string& line : figures.problem_lines)
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), line), 1) << line;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Total score  0.00 "), 1);
+        EXPECT_EQ(shown.back() == "Total score  0.00 ", c.pages == 1);
+    }
+}
+
+TEST(Report, PgDnAndPgUpTurnPagesAndOtherKeysLeave) {
+    SessionFixture f;
+    f.begin(std::vector<ProblemSpec>(20, ProblemSpec{}));
+    f.keys({kF10});
+    ASSERT_EQ(f.session().loop_state(), loop_state::kReport);
+    const auto first_page = f.snapshot();
+    EXPECT_TRUE(f.session().turn(kPgDn));
+    EXPECT_EQ(f.session().report_page(), 1);
+    EXPECT_NE(f.snapshot(), first_page);
+    EXPECT_TRUE(f.session().turn(kPgDn));  // the last page stays
+    EXPECT_EQ(f.session().report_page(), 1);
+    EXPECT_TRUE(f.session().turn(kPgUp));
+    EXPECT_EQ(f.snapshot(), first_page);
+    EXPECT_FALSE(f.session().turn('x'));
 }
 
 // A course head with a title block and `count` tutorials named "Tutorial 1" and so on.

@@ -1,6 +1,7 @@
 // Instantiating problems of a small course read through its index: the block is cleared, the
 // result starts as "U", the algorithm's values land in the block, and the random draws follow
 // the clock of the binding.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,7 +61,7 @@ class InstantiateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
-                  ("qx_instantiate_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("qx_instantiate_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + std::to_string(::getpid()));
         fs::create_directories(folder_);
         const IndexBuild build = build_course_index(kCourse);
         ASSERT_EQ(build.error, "");

@@ -1,6 +1,8 @@
 // Building a tutorial's records from a course, grading routines and EJECT in both contexts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,7 +21,8 @@ class ProblemRunnerTest : public testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
-                  ("qx_runner_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("qx_runner_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                   std::to_string(::getpid()));
         fs::create_directories(folder_);
         course_path_ = (folder_ / "course.txt").string();
         fs::copy_file(std::string(QX_SOURCE_DIR) + "/tests/store/fixtures/builder.txt", course_path_,
@@ -207,9 +210,19 @@ TEST_F(ProblemRunnerTest, AlgorithmErrorsNameTheCourseLineAndTheProblem) {
                                    "(In problem grade_four).\nIn grading routine 4 of course.txt.");
     }
 
+    // Texts moved by lines added above them, and a problem added after the index was made.
+    const std::string stale = "The index course.inx does not match course.txt: the course was changed after it "
+                              "was indexed. Run qxtool index course.txt.";
     write_course("Two lines\nadded\n" + course, false);
-    EXPECT_EQ(build_error(), "The index course.inx does not match course.txt: the course was changed after it "
-                             "was indexed. Run qxtool index course.txt.");
+    EXPECT_EQ(build_error(), stale);
+    write_course(course + "#problem 5\nprocedure five;\nbegin\nend;\n#grade 5\nprocedure g;\nbegin\nend;\n", false);
+    StateFile state = fresh_state("5");
+    try {
+        ProblemRunner(problems_, interpreter_).build_tutorial(course_path_, state);
+        FAIL();
+    } catch (const FatalError& error) {
+        EXPECT_EQ(error.message(), stale);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Loading the index, finding problems by number and reading their texts.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/errors.h"
 #include "store/course_indexer.h"
@@ -18,7 +20,7 @@ protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
                   ("qx_store_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
+                   testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -52,15 +54,36 @@ TEST_F(ProblemStoreTest, FindsEveryNumberAndMissesOthers) {
     for (int missing : {-41, -2, 3, 31, 32766, -32768}) EXPECT_FALSE(index.find(missing)) << missing;
 }
 
-TEST_F(ProblemStoreTest, IndexLoadsOnceAndKeepsAStrayByte) {
+TEST_F(ProblemStoreTest, IndexLoadsOnce) {
     const std::string path = write_index("b.inx", {{5, 6, 7, 8, 9}});
-    std::ofstream(path, std::ios::binary | std::ios::app) << 'x';  // 15 bytes: one record
     ProblemIndex index;
     index.load_index(path);
     EXPECT_EQ(index.record_count(), 1u);
     fs::remove(path);
     index.load_index(path);  // already loaded: the file is not looked at again
     EXPECT_EQ(index.find(9)->text_length, 6);
+}
+
+// An index cut short, with a stray byte, or out of order (another file in its place) is refused.
+TEST_F(ProblemStoreTest, DamagedIndexIsFatal) {
+    const std::string whole = write_index("whole.inx", {{5, 6, 7, 8, 1}, {9, 6, 7, 8, 2}});
+    const std::string bytes = [&] {
+        std::ifstream in(whole, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    const std::string damaged[] = {bytes.substr(0, 20), bytes + "x", bytes.substr(14) + bytes.substr(0, 14),
+                                   bytes.substr(0, 14) + bytes.substr(0, 14)};
+    for (const std::string& contents : damaged) {
+        const std::string path = write("damaged.inx", contents);
+        ProblemIndex index;
+        try {
+            index.load_index(path);
+            ADD_FAILURE() << contents.size();
+        } catch (const FatalError& error) {
+            EXPECT_EQ(error.message(), "The index file: " + path + ", is damaged.");
+        }
+        EXPECT_EQ(index.record_count(), 0u);
+    }
 }
 
 TEST_F(ProblemStoreTest, MissingIndexIsFatal) {

@@ -1,6 +1,8 @@
 // Packing problems into records and moving the header and records of the state file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,7 +88,8 @@ class StateFileTest : public testing::Test {
 protected:
     void SetUp() override {
         path_ = (std::filesystem::temp_directory_path() /
-                 ("qx_state_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
+                 ("qx_state_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                  std::to_string(::getpid())))
                     .string();
     }
     void TearDown() override { std::filesystem::remove(path_); }

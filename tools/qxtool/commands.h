@@ -18,5 +18,10 @@ int run_prepare(const Arguments& args);
 int run_show(const Arguments& args);
 int run_formula(const Arguments& args);
 int run_check(const Arguments& args);
+int run_preview(const Arguments& args);
+
+// The font the drawing commands use without --font: "tutorial.fon" in the current folder, else
+// the source tree's fonts/tutorial.fon.
+std::string default_font_path();
 
 }  // namespace qx::tool

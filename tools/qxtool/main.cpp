@@ -23,6 +23,7 @@ constexpr Command kCommands[] = {
     {"show", "show [FILE]", qx::tool::run_show},
     {"formula", "formula TEXT [--bind BINDING]", qx::tool::run_formula},
     {"check", "check COURSE.txt [--seeds N] [--problem N] [--jobs J]", qx::tool::run_check},
+    {"preview", "preview COURSE.txt N [--seed S] -o DIR [--font PATH]", qx::tool::run_preview},
 };
 
 int usage() {

@@ -38,13 +38,6 @@ int usage() {
     return 2;
 }
 
-// The source tree holds this file at tools/qxtool/render_command.cpp.
-std::string default_font() {
-    if (std::filesystem::exists("tutorial.fon")) return "tutorial.fon";
-    const std::filesystem::path source_file(__FILE__);
-    return (source_file.parent_path().parent_path().parent_path() / "fonts" / "tutorial.fon").string();
-}
-
 std::optional<RenderRequest> read_request(const Arguments& args) {
     RenderRequest request;
     bool have_text = false;
@@ -66,7 +59,7 @@ std::optional<RenderRequest> read_request(const Arguments& args) {
         }
     }
     if (!have_text || request.output.empty()) return std::nullopt;
-    if (request.font.empty()) request.font = default_font();
+    if (request.font.empty()) request.font = default_font_path();
     return request;
 }
 
@@ -87,6 +80,13 @@ std::string preprocessed(const std::string& text) {
 }
 
 }  // namespace
+
+// The source tree holds this file at tools/qxtool/render_command.cpp.
+std::string default_font_path() {
+    if (std::filesystem::exists("tutorial.fon")) return "tutorial.fon";
+    const std::filesystem::path source_file(__FILE__);
+    return (source_file.parent_path().parent_path().parent_path() / "fonts" / "tutorial.fon").string();
+}
 
 int run_render(const Arguments& args) {
     std::optional<RenderRequest> request = read_request(args);
