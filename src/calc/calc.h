@@ -31,6 +31,9 @@ inline constexpr const char* kCalculatorStatus = "    Esc to clear the calculato
 inline constexpr const char* kCalculatorInstructions =
     "Enter a formula (no variables) to get a value.\rEnter an expression in x to get a graph.\r"
     "Esc to clear,  F9 to exit.";
+// The same without the grapher's line, when the tutorial does not allow the grapher.
+inline constexpr const char* kCalculatorInstructionsWithoutGraphs =
+    "Enter a formula (no variables) to get a value.\rEsc to clear,  F9 to exit.";
 inline constexpr const char* kGraphInstructions =
     "Use arrow keys to\r move the graph.\rUse I to zoom in.\rUse O to zoom out.";
 inline constexpr const char* kInvalidOperation = "Invalid operation";
@@ -68,6 +71,10 @@ std::string format_value(double value);
 // or "Doesn't make sense" when it is not a formula.
 std::string calculate(expr::FormulaContext& context, std::string_view formula);
 
+// Whether every expression of a comma-separated list is a formula the grapher can draw: one
+// that parses and fits a graph command.
+bool graphs_make_sense(expr::FormulaContext& context, std::string_view expressions);
+
 // One view of the grapher, in 1/25-cell units with a scale of 2^zoom units per world unit.
 struct GraphView {
     static constexpr int kMaxZoom = 14;
@@ -85,8 +92,10 @@ struct GraphView {
     int half_width() const { return width / 2; }
     int scale() const { return 1 << zoom; }
 
-    double top() const { return (cy + 0.5 * height) / scale(); }
-    double bottom() const { return (cy - 0.5 * height) / scale(); }
+    // The plot origin stands cy units above the middle of the view (Up lowers cy, so the view
+    // moves up over the graph): the edges lie half the height above and below -cy.
+    double top() const { return (0.5 * height - cy) / scale(); }
+    double bottom() const { return (-0.5 * height - cy) / scale(); }
     double left() const { return (cx - 0.5 * half_width()) / scale(); }
     double right() const { return (cx + 0.5 * half_width()) / scale(); }
 

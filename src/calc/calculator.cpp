@@ -121,7 +121,9 @@ void Calculator::show_instructions() {
     services_.show_status(kCalculatorStatus);
     services_.renderer.context().clear_cells();
     int row = 1, column = 1;
-    services_.renderer.draw_math_text(row, column, kCalculatorInstructions, 1, kInstructionsRight);
+    const bool graphs = services_.allows(store::header_field::kGrapher);
+    services_.renderer.draw_math_text(row, column, graphs ? kCalculatorInstructions : kCalculatorInstructionsWithoutGraphs,
+                                      1, kInstructionsRight);
 }
 
 // The input drawn again at its place, with the cursor on its cell.
@@ -136,6 +138,13 @@ void Calculator::redraw_input() {
 void Calculator::calculator_enter() {
     services_.editor.tidy_answer();
     if (holds_lower_x(input()) && services_.allows(store::header_field::kGrapher)) {
+        // A list that cannot be drawn is answered as a formula without a value is, rather
+        // than with an empty view.
+        if (!graphs_make_sense(formulas_, input())) {
+            result_ = kDoesNotMakeSense;
+            show_result();
+            return;
+        }
         run_graph_view();
         services_.windows.clear_window(window());
         show_instructions();

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "calc/calc.h"
+#include "expr/expr.h"
+#include "expr/plot.h"
 #include "platform/key_codes.h"
 
 namespace qx::calc {
@@ -68,6 +70,20 @@ bool GraphView::apply_key(int key, bool& refused) {
     cy = static_cast<std::int16_t>(y);
     zoom = static_cast<std::int16_t>(n);
     return true;
+}
+
+bool graphs_make_sense(expr::FormulaContext& context, std::string_view expressions) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = expressions.find(',', start);
+        const std::string_view one =
+            expressions.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        if (one.size() > expr::kMaxGraphFormula) return false;
+        expr::parse_formula(context, one);
+        if (context.syntax_error) return false;
+        if (comma == std::string_view::npos) return true;
+        start = comma + 1;
+    }
 }
 
 std::string graph_plot_text(const GraphView& view, std::string_view expressions) {

@@ -96,7 +96,13 @@ std::vector<ProblemOutcome> check_problems(const CourseProblems& problems, const
     int done = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < chosen.size(); i = next++) {
-            outcomes[i] = check_problem(problems, chosen[i], options.seeds);
+            try {
+                outcomes[i] = check_problem(problems, chosen[i], options.seeds);
+            } catch (const std::exception& error) {
+                // Whatever else goes wrong in one problem is its finding; the others go on.
+                outcomes[i].findings.error(problems.course.line_of(chosen[i].text_offset) - 1,
+                                           format_text("problem %d: %s", chosen[i].number, error.what()));
+            }
             std::lock_guard<std::mutex> hold(progress_lock);
             ++done;
             if (options.progress) options.progress(done, static_cast<int>(chosen.size()));

@@ -171,8 +171,8 @@ void ProblemChecker::check_part(const lang::VariableStore& part, const std::stri
     check_grading(part, which);
 }
 
-// Each text is laid out as the problem window lays it out; a structure without its partner,
-// or one that layout cannot hold, stops the layout before the text's end.
+// Each text is laid out as the problem window lays it out; a structure without its partner
+// stops the layout before the text's end, and a matrix layout cannot hold is shown flattened.
 void ProblemChecker::check_texts(const lang::VariableStore& part, const std::string& which) {
     for (const ShownText& shown : kShownTexts) {
         const std::string_view text = part.text(shown.offset);
@@ -181,12 +181,19 @@ void ProblemChecker::check_texts(const lang::VariableStore& part, const std::str
         text_context_->clear_cells();
         try {
             const int end = mathtext::layout_math_text(*text_context_, row, column, text);
+            const int plain = text_context_->first_plain_matrix;
             if (end < static_cast<int>(text.size()))
                 outcome_.findings.error(line_setting(shown.name),
                                         where() + which +
                                             format_text("%s holds a structure that cannot be drawn at code %d of "
                                                         "%zu; the rest of the text is not shown",
                                                         shown.name, end + 1, text.size()));
+            else if (plain >= 0)
+                outcome_.findings.error(line_setting(shown.name),
+                                        where() + which +
+                                            format_text("%s holds a structure that cannot be drawn at code %d of "
+                                                        "%zu; its contents are shown in a row",
+                                                        shown.name, plain + 1, text.size()));
         } catch (const FatalError& error) {
             outcome_.findings.error(line_setting(shown.name), where() + which + shown.name + ": " + error.message());
         }
@@ -286,6 +293,13 @@ void ProblemChecker::check_grading(const lang::VariableStore& part, const std::s
                                                                 "that is meant",
                                                                 number(), key, key));
     if (grading_failed_) return;
+    if (static_cast<char>(part.bytes[layout::kType]) == 'R' && part.text(layout::kAnswer).empty()) {
+        outcome_.findings.error(marker_line_, where() + which +
+                                                  format_text("problem %d sets no answer, so no response can be "
+                                                              "graded against it",
+                                                              number()));
+        return;
+    }
     const Responses responses = responses_for(part);
     const std::optional<char> own = grade(part, *routine, responses.own);
     if (!own) return;

@@ -49,8 +49,9 @@ std::string_view strip_protected_prefix(std::string_view text);
 // The tests that sample formulas at random points take their numbers from `random`, the run's
 // one generator; every test leaves the formula variables holding its last test values.
 
-// The two formulas agree at five test points around the first two usable centres, or are
-// undefined at the same points of all ten centres.
+// The two formulas agree at every test point where both have a value, on both sides of 0,
+// with at least three such points; a formula with values on both sides of 0 never matches one
+// with values on one side only.
 bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
                 std::string_view second);
 // Definite integrals are evaluated as formulas, so this is sameexpres.
@@ -63,15 +64,16 @@ bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_v
 
 // Two equations l = r in x and y whose difference formulas l-(r) are proportional.
 bool samelinequat(FormulaContext& context, std::string_view first, std::string_view second);
-// Two systems of linear equations (separated by line breaks or commas) with the same reduced
-// row echelon form.
+// Two systems of linear equations (separated by line breaks or commas, or typed in the
+// editor's system template) with the same reduced row echelon form.
 bool samelinearsys(FormulaContext& context, std::string_view first, std::string_view second);
 
 // The constants of the two texts match as sets (at most 10 a side).
 bool sameconstants(FormulaContext& context, std::string_view first, std::string_view second);
 // The coordinates inside the first parenthesised point agree in order.
 bool samepoints(FormulaContext& context, std::string_view first, std::string_view second);
-// The entries of the two matrices agree in order (at most 16 a side).
+// The two matrices (up to ten by ten) have the same rows and columns and agree entry by entry;
+// texts without a matrix compare their numbers in order.
 bool samematrix(FormulaContext& context, std::string_view first, std::string_view second);
 
 // The unions of the intervals written in the two texts agree.

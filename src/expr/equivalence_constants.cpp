@@ -1,11 +1,13 @@
 // Texts compared by the numbers written in them: the constants of two texts as sets, the
-// coordinates of a point in order, and the entries of a matrix in order.
+// coordinates of a point in order, and matrices by their shape and their entries.
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "expr/equivalence.h"
 #include "expr/equivalence_internal.h"
+#include "expr/expr.h"
 #include "mathtext/codes.h"
 
 namespace qx::expr {
@@ -18,7 +20,14 @@ constexpr std::size_t kConstantsBuffer = 200;
 constexpr std::size_t kPointsBuffer = 1000;
 constexpr std::size_t kMatrixBuffer = 1000;
 constexpr std::size_t kMaxConstants = 50;
-constexpr std::size_t kMaxEntries = 16;
+constexpr std::size_t kMaxPointEntries = 16;
+// The editor makes matrices of up to ten rows and ten columns.
+constexpr std::size_t kMaxMatrixSide = 10;
+constexpr std::size_t kMaxListEntries = kMaxMatrixSide * kMaxMatrixSide;
+// An entry with letters is compared at these settings, letter j taking base + step * j.
+constexpr std::pair<double, double> kEntrySettings[] = {{0.731, 0.113}, {-1.467, 0.071}, {2.902, -0.053}};
+
+using Cells = std::vector<std::vector<std::string>>;
 
 std::optional<std::vector<double>> values_of(FormulaContext& context, std::string_view text, std::size_t limit) {
     const std::optional<std::vector<Constant>> constants = equivalence::scan_constants(context, text, limit);
@@ -46,13 +55,67 @@ std::optional<std::string> point_inside(std::string text) {
     return text.substr(open + 1, static_cast<std::size_t>(close) - open - 1);
 }
 
-// A matrix is read from just after the first '(' when that stands before the first 0x81 (or
-// there is no 0x81), else from the start.
-std::string_view matrix_part(std::string_view text) {
+// A text without a matrix structure is read as a list of numbers: from just after the first
+// '(' when there is one, else from the start.
+std::string_view list_part(std::string_view text) {
     const std::size_t open = text.find('(');
-    const std::size_t matrix = text.find(static_cast<char>(mathtext::MT_MATRIX_OPEN));
-    if (open != std::string_view::npos && open < matrix) return text.substr(open + 1);
-    return text;
+    return open == std::string_view::npos ? text : text.substr(open + 1);
+}
+
+// The cells of the first matrix in the text, row by row: the text between its 0x81 and the
+// matching 0x82, rows split at 0x0D and cells at 0x09 outside any structure nested in a cell
+// (an integral's limits). Nothing without a whole matrix, or beyond ten rows or columns.
+std::optional<Cells> matrix_cells(std::string_view text) {
+    const std::size_t open = text.find(static_cast<char>(mathtext::MT_MATRIX_OPEN));
+    if (open == std::string_view::npos) return std::nullopt;
+    const int close = mathtext::match_forward(text, static_cast<int>(open), mathtext::MT_MATRIX_OPEN);
+    if (close < 0) return std::nullopt;
+    Cells rows(1, std::vector<std::string>(1));
+    int depth = 0;
+    for (std::size_t i = open + 1; i < static_cast<std::size_t>(close); ++i) {
+        const auto code = static_cast<mathtext::Code>(text[i]);
+        if (code == mathtext::MT_MATRIX_OPEN) ++depth;
+        if (code == mathtext::MT_MATRIX_CLOSE) --depth;
+        if (depth == 0 && code == mathtext::MT_LINE_BREAK) {
+            rows.emplace_back(1);
+        } else if (depth == 0 && code == mathtext::MT_CELL_SEP) {
+            rows.back().emplace_back();
+        } else {
+            rows.back().back() += text[i];
+        }
+        if (rows.size() > kMaxMatrixSide || rows.back().size() > kMaxMatrixSide) return std::nullopt;
+    }
+    return rows;
+}
+
+// The values of one entry at the settings of its letters; nothing when it does not parse or
+// has no value at one of them.
+std::optional<std::vector<double>> entry_values(FormulaContext& context, const std::string& cell) {
+    ExprTree tree = parse_formula(context, cell);
+    if (context.syntax_error || !tree) return std::nullopt;
+    std::vector<double> values;
+    for (const auto& [base, step] : kEntrySettings) {
+        for (int slot = 0; slot < kVariableCount; ++slot)
+            context.variables[static_cast<std::size_t>(slot)] = base + step * slot;
+        const double value = evaluate_tree(context, *tree);
+        if (context.undefined) return std::nullopt;
+        values.push_back(value);
+    }
+    return values;
+}
+
+// Two matrices of the same shape whose entries agree one by one.
+bool same_cells(FormulaContext& context, const Cells& a, const Cells& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        if (a[r].size() != b[r].size()) return false;
+        for (std::size_t c = 0; c < a[r].size(); ++c) {
+            const std::optional<std::vector<double>> values_a = entry_values(context, a[r][c]);
+            const std::optional<std::vector<double>> values_b = entry_values(context, b[r][c]);
+            if (!values_a || !values_b || !agree_in_order(*values_a, *values_b)) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -75,8 +138,8 @@ bool samepoints(FormulaContext& context, std::string_view first, std::string_vie
     const std::optional<std::string> inside_a = point_inside(*a);
     const std::optional<std::string> inside_b = point_inside(*b);
     if (!inside_a || !inside_b) return false;
-    const std::optional<std::vector<double>> values_a = values_of(context, *inside_a, kMaxEntries);
-    const std::optional<std::vector<double>> values_b = values_of(context, *inside_b, kMaxEntries);
+    const std::optional<std::vector<double>> values_a = values_of(context, *inside_a, kMaxPointEntries);
+    const std::optional<std::vector<double>> values_b = values_of(context, *inside_b, kMaxPointEntries);
     return values_a && values_b && agree_in_order(*values_a, *values_b);
 }
 
@@ -84,8 +147,17 @@ bool samematrix(FormulaContext& context, std::string_view first, std::string_vie
     const std::optional<std::string> a = equivalence::working_text(first, kMatrixBuffer);
     const std::optional<std::string> b = equivalence::working_text(second, kMatrixBuffer);
     if (!a || !b) return false;
-    const std::optional<std::vector<double>> values_a = values_of(context, matrix_part(*a), kMaxEntries);
-    const std::optional<std::vector<double>> values_b = values_of(context, matrix_part(*b), kMaxEntries);
+    const auto matrix = static_cast<char>(mathtext::MT_MATRIX_OPEN);
+    const bool matrix_a = a->find(matrix) != std::string::npos;
+    const bool matrix_b = b->find(matrix) != std::string::npos;
+    if (matrix_a != matrix_b) return false;
+    if (matrix_a) {
+        const std::optional<Cells> cells_a = matrix_cells(*a);
+        const std::optional<Cells> cells_b = matrix_cells(*b);
+        return cells_a && cells_b && same_cells(context, *cells_a, *cells_b);
+    }
+    const std::optional<std::vector<double>> values_a = values_of(context, list_part(*a), kMaxListEntries);
+    const std::optional<std::vector<double>> values_b = values_of(context, list_part(*b), kMaxListEntries);
     return values_a && values_b && agree_in_order(*values_a, *values_b);
 }
 

@@ -9,6 +9,7 @@
 #include "expr/equivalence.h"
 #include "expr/equivalence_internal.h"
 #include "expr/expr.h"
+#include "mathtext/codes.h"
 
 namespace qx::expr {
 
@@ -25,6 +26,8 @@ constexpr std::size_t kMaxEquations = 10;
 constexpr std::size_t kConstantColumn = kVariableCount;
 constexpr std::size_t kColumns = kVariableCount + 1;
 constexpr double kEliminationResidue = 1e-9;
+// Letter j takes base + step * j at each of the points where linearity is checked.
+constexpr std::pair<double, double> kLinearityPoints[] = {{1.5, 0.25}, {-2.0, -0.5}};
 
 // The equation l = r as the formula l-(r), split at its first '='; nothing without one.
 std::optional<std::string> difference_formula(std::string_view equation) {
@@ -46,19 +49,52 @@ PointValue value_at(FormulaContext& context, const std::string& formula, const c
 
 using Row = std::vector<double>;
 
+// The equations of a system, however it is written: one a line, separated by commas, or in the
+// editor's system template, whose brace and matrix codes enclose rows of one equation each.
+// Empty and blank parts are skipped.
+std::vector<std::string> equations_of(std::string_view text) {
+    std::vector<std::string> equations(1);
+    for (char c : text) {
+        const auto code = static_cast<mathtext::Code>(c);
+        if (code == mathtext::MT_BRACE_OPEN || code == mathtext::MT_BRACE_CLOSE || code == mathtext::MT_MATRIX_OPEN ||
+            code == mathtext::MT_MATRIX_CLOSE)
+            continue;
+        if (code == mathtext::MT_LINE_BREAK || c == '\n' || c == ',') {
+            if (!equations.back().empty()) equations.emplace_back();
+            continue;
+        }
+        equations.back() += c;
+    }
+    std::erase_if(equations, [](const std::string& e) { return e.find_first_not_of(' ') == std::string::npos; });
+    return equations;
+}
+
+// Whether the difference formula is the linear one its row describes: at two further points,
+// each letter given a value of its own, its value is what the coefficients and the constant
+// give. x² = 1 would otherwise read as x = 1.
+bool is_linear(FormulaContext& context, ExprNode& tree, const LetterSet& letters, const Row& row) {
+    for (const auto& [base, step] : kLinearityPoints) {
+        double expected = -row[kConstantColumn];
+        context.variables.fill(0.0);
+        for (std::size_t letter = 0; letter < kVariableCount; ++letter) {
+            if (!letters[letter]) continue;
+            const double value = base + step * static_cast<double>(letter);
+            context.variables[letter] = value;
+            expected += row[letter] * value;
+        }
+        const double actual = evaluate_tree(context, tree);
+        if (context.undefined || !nearly_equal(expected, actual)) return false;
+    }
+    return true;
+}
+
 // The rows of a system: the coefficient of every letter the text uses and the constant (minus
 // the difference formula's value at zero). Nothing when an equation lacks '=', does not parse
 // or has no value at zero, or there are more than ten.
 std::optional<std::vector<Row>> system_rows(FormulaContext& context, std::string_view text, LetterSet& letters) {
     equivalence::note_letters(text, letters);
     std::vector<Row> rows;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t stop = text.find_first_of("\r,", start);
-        if (stop == std::string_view::npos) stop = text.size();
-        const std::string_view equation = text.substr(start, stop - start);
-        start = stop + 1;
-        if (equation.empty()) continue;
+    for (const std::string& equation : equations_of(text)) {
         if (rows.size() == kMaxEquations) return std::nullopt;
         const std::optional<std::string> formula = difference_formula(equation);
         if (!formula) return std::nullopt;
@@ -76,6 +112,7 @@ std::optional<std::vector<Row>> system_rows(FormulaContext& context, std::string
             // An undefined value counts as 0, as the evaluator gives it.
             row[letter] = evaluate_tree(context, *tree) - at_zero;
         }
+        if (!is_linear(context, *tree, letters, row)) return std::nullopt;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -1,5 +1,6 @@
 // Formulas compared by value: sameexpres samples both formulas at random points around ten
-// centres; samefactors then requires every factor of the first formula that is not constant to
+// centres on both sides of 0 (and further out when they have few values there); samefactors
+// then requires every factor of the first formula that is not constant to
 // be a constant multiple of a factor of the second.
 #include <array>
 #include <cmath>
@@ -17,11 +18,18 @@ using equivalence::LetterSet;
 
 constexpr std::size_t kFormulaBuffer = 200;
 constexpr std::array<double, 10> kCentres = {20, 0.5, -10, -0.5, 0.8, -0.8, 2.5, -2.5, 10, -20};
+// Searched only when the ten centres give too few points where both formulas have a value:
+// formulas defined only far from 0 (the root of x - 30) are compared there, near the edge of
+// their domain first, where formulas that differ show it most.
+constexpr std::array<double, 38> kFurtherCentres = {
+    0.3,  -0.3,  5,    -5,    25,   -25,  32,   -32,  40,   -40,  50,   -50,  64,
+    -64,  80,    -80,  100,  -100,  125,  -125, 160,  -160, 200,  -200, 250,  -250,
+    320,  -320,  400,  -400, 500,   -500, 640,  -640, 800,  -800, 1000, -1000};
 constexpr double kSpreadUnit = 1.0 / 65534;
 constexpr double kSpreadOffset = 0.25;
-// Five agreeing points decide: matches counts from 1 and must pass this.
-constexpr int kDecidingMatches = 5;
-constexpr int kMatchesPerCentre = 3;
+constexpr int kPointsPerCentre = 3;
+// Agreement needs at least this many points where both formulas have a value.
+constexpr int kDecidingMatches = 3;
 
 constexpr double kAbsoluteTolerance = 1e-5;
 constexpr std::array<double, 4> kFactorSettings = {0.21, -0.22, 2.23, -2.24};
@@ -118,40 +126,55 @@ std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view f
     return pair;
 }
 
+// What the test points of sameexpres showed: how many points agreed, and on which side of 0
+// each formula had a value (index 0 the positive side, 1 the negative side).
+struct SampleTally {
+    int matches = 0;
+    std::array<std::array<bool, 2>, 2> defined{};  // [formula][side]
+
+    bool two_sided(std::size_t formula) const { return defined[formula][0] && defined[formula][1]; }
+    // One formula has values on both sides of 0 and the other on one side only: they differ in
+    // more than a few points where one of them has no value (ln x² against 2 ln x).
+    bool one_sided_against_two_sided() const { return two_sided(0) != two_sided(1); }
+};
+
+// Samples both formulas at three points around `centre`, every noted letter given its own
+// value within 0.25 of it. Gives false at the first point where both have a value and the
+// values differ; points where either has none are not compared.
+bool sample_centre(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair, double centre,
+                   SampleTally& tally) {
+    const std::size_t side = centre < 0 ? 1 : 0;
+    for (int point = 0; point < kPointsPerCentre; ++point) {
+        for (int slot = 0; slot < kVariableCount; ++slot)
+            if (pair.letters[static_cast<std::size_t>(slot)])
+                context.variables[static_cast<std::size_t>(slot)] =
+                    random.next() * kSpreadUnit + centre - kSpreadOffset;
+        const std::optional<double> value_a = value_of(context, *pair.first);
+        const std::optional<double> value_b = value_of(context, *pair.second);
+        if (value_a) tally.defined[0][side] = true;
+        if (value_b) tally.defined[1][side] = true;
+        if (!value_a || !value_b) continue;
+        if (!nearly_equal(*value_a, *value_b)) return false;
+        ++tally.matches;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
                 std::string_view second) {
     std::optional<ParsedPair> pair = parse_pair(context, first, second);
     if (!pair) return false;
-    const LetterSet& letters = pair->letters;
-    const ExprTree& tree_a = pair->first;
-    const ExprTree& tree_b = pair->second;
-
-    bool agree = true;
-    bool same_definedness = true;
-    int matches = 1;
-    std::size_t centre = 0;
-    while (matches <= kDecidingMatches && centre < kCentres.size() && agree) {
-        for (int slot = 0; slot < kVariableCount; ++slot)
-            if (letters[static_cast<std::size_t>(slot)])
-                context.variables[static_cast<std::size_t>(slot)] =
-                    random.next() * kSpreadUnit + kCentres[centre] - kSpreadOffset;
-        const std::optional<double> value_a = value_of(context, *tree_a);
-        const std::optional<double> value_b = value_of(context, *tree_b);
-        if (value_a && value_b) {
-            if (nearly_equal(*value_a, *value_b)) {
-                if (matches == kMatchesPerCentre) ++centre;
-                ++matches;
-            } else {
-                agree = false;
-            }
-        } else {
-            if (value_a.has_value() != value_b.has_value()) same_definedness = false;
-            ++centre;
-        }
-    }
-    return agree && (matches > kDecidingMatches || (same_definedness && centre == kCentres.size()));
+    SampleTally tally;
+    for (double centre : kCentres)
+        if (!sample_centre(context, random, *pair, centre, tally)) return false;
+    if (tally.matches < kDecidingMatches)
+        for (double centre : kFurtherCentres)
+            if (!sample_centre(context, random, *pair, centre, tally)) return false;
+    // Formulas with no value at any test point are not thereby equal: nothing was compared.
+    if (tally.matches < kDecidingMatches) return false;
+    return !tally.one_sided_against_two_sided();
 }
 
 bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::string_view first,

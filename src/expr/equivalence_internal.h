@@ -1,5 +1,5 @@
 // Private pieces shared by the equivalence tests: the working copy of a text, the letters a
-// text uses, the constant scan and the comparison of interval texts.
+// text uses, the constant scan and the comparison of interval texts and unions.
 #pragma once
 
 #include <array>
@@ -42,5 +42,16 @@ std::optional<std::vector<Constant>> scan_constants(FormulaContext& context, std
 // sameintervals on texts already stripped: their blanks are removed and their intervals read
 // and merged.
 bool same_interval_texts(FormulaContext& context, std::string first, std::string second);
+
+// One interval from lo to hi; the opener '(' or '[', the closer ')' or ']'.
+struct Interval {
+    double lo;
+    char opener;
+    double hi;
+    char closer;
+};
+
+// Whether the two lists of intervals, each joined into a union, describe the same set.
+bool same_unions(const std::vector<Interval>& first, const std::vector<Interval>& second);
 
 }  // namespace qx::expr::equivalence

@@ -28,7 +28,7 @@ int FormulaParser::scan_letter(std::string_view text, int pos) {
 }
 
 // sin x applies sin to its argument; sin² x is (sin x)², the exponent read after the
-// function has been applied.
+// function has been applied, and sin⁻¹ x is arcsin x.
 int FormulaParser::apply_function(std::string_view text, int pos, NodeKind function) {
     implicit_multiply();
     push_operator(entry_of(function));
@@ -44,6 +44,7 @@ int FormulaParser::apply_function(std::string_view text, int pos, NodeKind funct
         push_operator(entry_of(NodeKind::power));
         parse_group(exponent, kScriptCapacity);
         reduce_one();
+        if (!error_) rewrite_inverse_function();
         pos = end;
     } else {
         pos = read_argument(text, pos, function);

@@ -1,5 +1,5 @@
 // The parser's two stacks and their reductions, the top-level parse and the rewrite of
-// sin⁻¹ x and its kin into the inverse functions.
+// sin⁻¹ x and its kin (the -1 on the function's name) into the inverse functions.
 #include "expr/formula_parser.h"
 
 #include <cmath>
@@ -36,20 +36,21 @@ bool is_minus_one_exponent(const ExprNode* node) {
            node->left->value == -1.0 && is_numeral(node->right.get()) && node->right->value == 1.0;
 }
 
-// sin⁻¹ x is read as the power (sin x)^(−1·1); it denotes arcsin x, kept as (arcsin x)¹.
-void rewrite_inverse_trigonometry(ExprNode& node) {
-    if (node.left) rewrite_inverse_trigonometry(*node.left);
-    if (node.right) rewrite_inverse_trigonometry(*node.right);
-    if (node.kind != NodeKind::power || !node.left || !is_trigonometric(node.left->kind) ||
-        !is_minus_one_exponent(node.right.get())) {
+}  // namespace
+
+// sin⁻¹ x, with the -1 written on the function's name, is read as the power (sin x)^(−1·1);
+// it denotes arcsin x, kept as (arcsin x)¹. A power of a bracketed function, (sin x)⁻¹, stays
+// the power: it is csc x.
+void FormulaParser::rewrite_inverse_function() {
+    ExprNode* node = operand_count_ > 0 ? operands_[static_cast<std::size_t>(operand_count_ - 1)].get() : nullptr;
+    if (!node || node->kind != NodeKind::power || !node->left || !is_trigonometric(node->left->kind) ||
+        !is_minus_one_exponent(node->right.get())) {
         return;
     }
-    node.left->kind = static_cast<NodeKind>(static_cast<int>(node.left->kind) + kInverseOffset);
-    free_formula_tree(node.right);
-    node.right = make_numeral(1.0);
+    node->left->kind = static_cast<NodeKind>(static_cast<int>(node->left->kind) + kInverseOffset);
+    free_formula_tree(node->right);
+    node->right = make_numeral(1.0);
 }
-
-}  // namespace
 
 int FormulaParser::fail() {
     error_ = true;
@@ -189,9 +190,7 @@ ExprTree FormulaParser::parse(std::string_view text, bool& syntax_error) {
     scan(text);
     while (!error_ && operator_top_ > 0) reduce_one();
     syntax_error = error_ || operand_count_ != 1;
-    ExprTree tree = operand_count_ > 0 ? std::move(operands_[0]) : nullptr;
-    if (tree) rewrite_inverse_trigonometry(*tree);
-    return tree;
+    return operand_count_ > 0 ? std::move(operands_[0]) : nullptr;
 }
 
 ExprTree parse_formula(FormulaContext& context, std::string_view text) {

@@ -37,6 +37,8 @@ private:
     void push_operand(ExprTree node);
     ExprTree pop_operand();
     void reduce_one();
+    // The power just reduced from an exponent on a function's name, sin⁻¹ x, as arcsin x.
+    void rewrite_inverse_function();
     void reduce_while(std::string_view entries);
     void reduce_until_group_mark();
     void reduce_to_group_mark();

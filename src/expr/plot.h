@@ -3,6 +3,7 @@
 // texts embed such a text between two 0x7F codes; the grapher builds its own.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -37,6 +38,9 @@ inline constexpr int kBoxUnitsPerCell = 25;
 // The sampling step of graphs in a problem text, and in the grapher.
 inline constexpr int kTextSamplingStep = 3;
 inline constexpr int kGrapherSamplingStep = 5;
+// A graph's formula is at most this many bytes; a longer one is refused like one that does
+// not parse.
+inline constexpr std::size_t kMaxGraphFormula = 99;
 
 // Interprets one plot text from its header ("W,H,X,Y;") to its end and draws it at once. `line`
 // is the text line that holds the graphic (1 for the first), `step` the sampling step of function

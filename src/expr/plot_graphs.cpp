@@ -10,8 +10,6 @@ namespace qx::expr {
 
 namespace {
 
-// A graph's formula is at most this many bytes.
-constexpr std::size_t kMaxGraphFormula = 99;
 // Polar graphs advance the angle by this many radians per sample.
 constexpr double kPolarStep = 0.035;
 // A polar graph stops after this many samples (well over a hundred turns), so that no range

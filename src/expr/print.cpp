@@ -243,10 +243,17 @@ bool base_needs_parentheses(const ExprNode& base) {
     }
 }
 
+// The exponent -1: a numeral, or the product of the numerals -1 and 1 that the parser makes
+// of a written -1 before simplification.
+bool is_minus_one(const ExprNode& exponent) {
+    if (is_numeral(&exponent)) return std::fabs(exponent.value + 1.0) <= kCoefficientTolerance;
+    return exponent.kind == NodeKind::product && is_numeral(exponent.left.get()) && is_numeral(exponent.right.get()) &&
+           std::fabs(exponent.left->value * exponent.right->value + 1.0) <= kCoefficientTolerance;
+}
+
 // The reciprocal of a trigonometric function is written as a fraction: sin⁻¹ denotes arcsin.
 bool is_trigonometric_reciprocal(const ExprNode& node) {
-    return is_trigonometric(node.left->kind) && is_numeral(node.right.get()) &&
-           std::fabs(node.right->value + 1.0) <= kCoefficientTolerance;
+    return is_trigonometric(node.left->kind) && is_minus_one(*node.right);
 }
 
 void print_reciprocal(const ExprNode& base, std::string& out, PrintFlags flags) {

@@ -6,19 +6,34 @@
 #include <limits>
 
 #include "mathtext/codes.h"
+#include "mathtext/layout_structures.h"
 #include "mathtext/layout_walker.h"
 
 namespace qx::mathtext {
 
 namespace {
+// Each retry of the layout lays one more matrix out as plain codes.
+constexpr int kMostPlainMatrices = 32;
+
+// The 0x81 of the whole matrix at which a layout stopped (at it, or at the integral sign or
+// evaluation bar before it), or -1 when the stop is a structure without its partner.
+int undrawable_matrix(std::string_view codes, int at) {
+    if (at < 0 || at >= static_cast<int>(codes.size())) return -1;
+    const Code c = code_at(codes, at);
+    const int open = (c == MT_INTEGRAL || c == MT_EVAL_BAR) ? at + 1 : at;
+    if (code_at(codes, open) != MT_MATRIX_OPEN || find_partner(codes, open) < 0) return -1;
+    return open;
+}
+
 std::int16_t to_cell_value(int value) {
     return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
                                                       std::numeric_limits<std::int16_t>::max()));
 }
 }  // namespace
 
-LayoutWalker::LayoutWalker(MathTextContext& context, std::string_view text, std::span<LayoutCell> cells)
-    : text_(text), cells_(cells), measurer_(context, text), context_(context) {}
+LayoutWalker::LayoutWalker(MathTextContext& context, std::string_view text, std::span<LayoutCell> cells,
+                           const PlainMatrices* plain)
+    : text_(text), cells_(cells), measurer_(context, text), context_(context), plain_(plain) {}
 
 const std::array<LayoutWalker::Handler, 256>& LayoutWalker::handlers() {
     static const std::array<Handler, 256> table = [] {
@@ -54,7 +69,7 @@ bool LayoutWalker::walk(Pen& pen, int from, int end, int mode) {
     int i = from;
     while (code_at(range, i) != MT_END) {
         Step step{pen, i, end, mode};
-        i = (this->*handlers()[code_at(range, i)])(step);
+        i = plain_matrix(i) ? zero_width(step) : (this->*handlers()[code_at(range, i)])(step);
         if (i == stopped) return false;
     }
     set_cell(i, pen, attr_forced);
@@ -147,14 +162,29 @@ int layout_math_text(MathTextContext& context, int& row, int& column, std::strin
     std::string_view codes = math_text_view(text);
     if (codes.size() > capacity - 1) codes = codes.substr(0, capacity - 1);
 
-    LayoutWalker walker(context, codes, cells);
-    LayoutWalker::Pen pen{row, column};
+    // A matrix layout cannot draw (more than 10 rows or columns, a matrix or integral in a
+    // cell) is laid out again as its contents in a row, so that it and the rest of the text
+    // stay in view; a structure without its partner still ends the layout where it starts.
+    LayoutWalker::PlainMatrices plain;
+    context.first_plain_matrix = -1;
     const int end = static_cast<int>(codes.size());
-    const bool complete = walker.walk(pen, 0, end, mode);
-    if (!complete) pen = walker.stop_pen();
-    row = pen.row;
-    column = pen.column;
-    return complete ? end : walker.stopped_at();
+    for (int attempt = 0;; ++attempt) {
+        LayoutWalker walker(context, codes, cells, &plain);
+        LayoutWalker::Pen pen{row, column};
+        const bool complete = walker.walk(pen, 0, end, mode);
+        const int at = walker.stopped_at();
+        const int open = complete ? -1 : undrawable_matrix(codes, at);
+        if (open >= 0 && !plain[static_cast<std::size_t>(open)] && attempt < kMostPlainMatrices) {
+            plain.set(static_cast<std::size_t>(open));
+            if (context.first_plain_matrix < 0 || open < context.first_plain_matrix) context.first_plain_matrix = open;
+            context.matrix_cache.discard();
+            continue;
+        }
+        if (!complete) pen = walker.stop_pen();
+        row = pen.row;
+        column = pen.column;
+        return complete ? end : at;
+    }
 }
 
 int layout_math_text(MathTextContext& context, int& row, int& column, std::string_view text, int mode) {

@@ -28,7 +28,7 @@ int LayoutWalker::bracket(Step& step) {
 int LayoutWalker::tall_sign(Step& step) {
     Pen& pen = step.pen;
     const std::string_view range = view(step.end);
-    if (code_at(range, step.at + 1) != MT_MATRIX_OPEN) {
+    if (code_at(range, step.at + 1) != MT_MATRIX_OPEN || plain_matrix(step.at + 1)) {
         set_cell(step.at, pen, attr_inside);
         ++pen.column;
         return step.at + 1;

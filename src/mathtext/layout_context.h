@@ -61,6 +61,9 @@ struct MathTextContext {
     LineTable lines{};
     MatrixCache matrix_cache;
     DrawMode mode = DrawMode::normal;
+    // The 0x81 of the first matrix the last layout could not draw and laid out as its contents
+    // in a row (more than 10 rows or columns, a matrix in a cell); -1 when there was none.
+    int first_plain_matrix = -1;
 
     // Fills the first `count` cells (all when count is larger) with zeros, as callers do
     // before each drawing.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <span>
 #include <string_view>
 
@@ -19,8 +20,12 @@ public:
         int column;
     };
 
+    // Matrices (by their 0x81) that layout cannot draw, laid out as their contents in a row.
+    using PlainMatrices = std::bitset<layout_buffer_cells>;
+
     // `text` must already be cut so that every index up to its length has a cell.
-    LayoutWalker(MathTextContext& context, std::string_view text, std::span<LayoutCell> cells);
+    LayoutWalker(MathTextContext& context, std::string_view text, std::span<LayoutCell> cells,
+                 const PlainMatrices* plain = nullptr);
 
     // Lays out [from, end) from the pen with the given mode (0 top level, -1 inside a
     // structure) and gives the code at `end` the cell (pen, 3). False when a structure without
@@ -78,6 +83,13 @@ private:
     MathTextContext& context_;
     int stopped_at_ = -1;
     Pen stop_pen_{0, 0};
+    const PlainMatrices* plain_ = nullptr;
+
+public:
+    // Whether the code at `i` opens a matrix that is laid out as plain codes.
+    bool plain_matrix(int i) const {
+        return plain_ != nullptr && i >= 0 && i < layout_buffer_cells && (*plain_)[static_cast<std::size_t>(i)];
+    }
 };
 
 }  // namespace qx::mathtext

@@ -39,9 +39,33 @@ public:
         }
         if (fraction) {
             out = code_text(MT_FRACTION) + code_text(MT_BOX_OPEN) + out + code_text(MT_BOX_CLOSE);
+            out = trim_around(out, [](char c) { return c == char(MT_BOX_OPEN) || c == char(MT_BOX_CLOSE); });
             check_length(out);
         }
         return out;
+    }
+
+    // Drops the blanks an author's spacing leaves next to the codes `is_edge` picks (and at the
+    // text's ends), so that a fraction's parts centre and a matrix's columns line up.
+    template <typename Edge>
+    static std::string trim_around(const std::string& text, Edge is_edge) {
+        std::string kept;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == ' ') {
+                const bool after_edge = kept.empty() || is_edge(kept.back());
+                std::size_t next = i;
+                while (next < text.size() && text[next] == ' ') ++next;
+                const bool before_edge = next == text.size() || is_edge(text[next]);
+                if (after_edge || before_edge) continue;
+            }
+            kept += text[i];
+        }
+        return kept;
+    }
+
+    // A matrix's cells end at its cell separators and row breaks.
+    static std::string trim_cells(const std::string& cells) {
+        return trim_around(cells, [](char c) { return c == char(MT_CELL_SEP) || c == char(MT_LINE_BREAK); });
     }
 
 private:
@@ -171,7 +195,7 @@ private:
                 case kEscapeProtect: colour(input, q, out, MT_PROTECT_OPEN, MT_PROTECT_CLOSE); break;
                 case kEscapeMatrix:
                     out += code_text(MT_MATRIX_OPEN) +
-                           argument(input, q, "Line %d: Incorrect syntax: \\matrix{...} required.") +
+                           trim_cells(argument(input, q, "Line %d: Incorrect syntax: \\matrix{...} required.")) +
                            code_text(MT_MATRIX_CLOSE);
                     break;
                 case kEscapeSqrt:
@@ -193,8 +217,10 @@ private:
                 default: fail("Line %d: Unknown escape sequence: %s", input.substr(p, q - p));
             }
         }
-        // One space directly after an escape belongs to it.
-        if (q < input.size() && input[q] == ' ') ++q;
+        // One space directly after an escape written as a name belongs to it; after a group
+        // argument, a parameter's decimals or a sign's limits the space is the author's own.
+        const bool ended_at_name = !name.empty() && is_ascii_letter(name.back()) && q == p + 1 + name.size();
+        if (ended_at_name && q < input.size() && input[q] == ' ') ++q;
         return q;
     }
 

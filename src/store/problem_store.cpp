@@ -1,6 +1,9 @@
 // Loading the problem index and reading algorithm texts from the problem file by number.
 #include "store/problem_store.h"
 
+#include <algorithm>
+#include <array>
+
 #include "mathtext/work_buffer.h"
 #include "platform/errors.h"
 
@@ -98,10 +101,12 @@ int ProblemStore::read_problem(int number) {
 std::uint16_t line_at_offset(std::FILE* file, std::uint32_t offset) {
     std::fseek(file, 0, SEEK_SET);
     std::uint32_t line = 1;
-    for (std::uint32_t position = 0; position < offset; ++position) {
-        const int byte = std::fgetc(file);
-        if (byte == EOF) break;
-        if (byte == '\n') ++line;
+    std::array<char, 16384> block;
+    for (std::uint32_t left = offset; left > 0;) {
+        const std::size_t got = std::fread(block.data(), 1, std::min<std::size_t>(left, block.size()), file);
+        if (got == 0) break;
+        line += static_cast<std::uint32_t>(std::count(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(got), '\n'));
+        left -= static_cast<std::uint32_t>(got);
     }
     std::fseek(file, static_cast<long>(offset), SEEK_SET);
     return static_cast<std::uint16_t>(line > 0xFFFF ? 0xFFFF : line);

@@ -189,6 +189,46 @@ TEST(Calculator, WithoutTheGrapherATextInXIsEvaluated) {
     EXPECT_TRUE(f.plots.empty());
 }
 
+// Without the grapher the instructions keep to values: their second line, which offers graphs
+// otherwise, holds the last instruction and nothing follows it.
+TEST(Calculator, WithoutTheGrapherTheInstructionsOfferNoGraph) {
+    constexpr int kLinePixels = 18;
+    const auto inked_line = [](CalcFixture& f, int line) {
+        const platform::ScreenImage s = f.snapshot();
+        const graphics::WindowSpec& w = kCalculatorWindow;
+        int n = 0;
+        for (int y = w.y1 + (line - 1) * kLinePixels + 2; y < w.y1 + line * kLinePixels + 2; ++y)
+            for (int x = w.x1 + 4; x < w.x2 - 4; ++x) n += s[static_cast<std::size_t>(y * platform::kScreenWidth + x)] != 15;
+        return n;
+    };
+    CalcFixture with(CalcSetup{true, true});
+    CalcFixture without(CalcSetup{true, false});
+    with.keys({keys::kF9});
+    without.keys({keys::kF9});
+    EXPECT_GT(inked_line(with, 3), 0);
+    EXPECT_EQ(inked_line(without, 2), inked_line(with, 3));  // "Esc to clear,  F9 to exit."
+    EXPECT_EQ(inked_line(without, 3), 0);
+}
+
+// A list to graph that is not a list of formulas gets the calculator's message, not an empty
+// view.
+TEST(Calculator, AGraphTextThatDoesNotParseIsAnswered) {
+    for (const std::string& input : std::vector<std::string>{"x+", "x,", "(x", "x,2x)", "x*,x", std::string(100, 'x')}) {
+        CalcFixture f;
+        f.keys({keys::kF9});
+        f.type(input);
+        f.keys({keys::kEnter});
+        EXPECT_EQ(f.calculator().result(), kDoesNotMakeSense) << input;
+        EXPECT_TRUE(f.plots.empty()) << input;
+        EXPECT_TRUE(f.calculator().is_open());
+    }
+    CalcFixture f(CalcSetup{}, "Esc");
+    f.keys({keys::kF9});
+    f.type(std::string(99, 'x') + ",2x");
+    f.keys({keys::kEnter});
+    EXPECT_EQ(f.plots.size(), 1u);
+}
+
 TEST(Calculator, UpperCaseXIsNotGraphed) {
     CalcFixture f;
     f.keys({keys::kF9});
@@ -248,6 +288,10 @@ TEST(GraphView, KeysMoveAndZoom) {
     bool refused = false;
     EXPECT_TRUE(view.apply_key(keys::kRight, refused));
     EXPECT_DOUBLE_EQ(view.left(), -236.0 / 64);  // -3.688
+    // Up moves the view up over the graph: the origin is drawn lower, the edges read higher.
+    EXPECT_TRUE(view.apply_key(keys::kUp, refused));
+    EXPECT_DOUBLE_EQ(view.top(), 355.5 / 64);      // 5.555
+    EXPECT_DOUBLE_EQ(view.bottom(), -227.5 / 64);  // -3.555
     for (const int other : {keys::kEsc, keys::kEnter, keys::kF9, int{'x'}, keys::kPgDn}) {
         EXPECT_FALSE(view.apply_key(other, refused)) << other;
     }
@@ -382,6 +426,50 @@ TEST(Grapher, ThePlotLanguageDrawsTheViewInTheRightHalf) {
     // Nothing of the plot lies in the left half, where the range is written: the axis row is
     // white left of the box.
     EXPECT_EQ(at(kCalculatorWindow.x1 + 150, origin_y), 15);
+}
+
+// The line y = 4x, drawn in light red after a graph of 0, meets the top and bottom edges of
+// the plot box where x is a quarter of the labelled top and bottom, after any pan and zoom.
+TEST(Grapher, TheLabelledRangeIsWhereTheGraphMeetsTheEdges) {
+    const graphics::WindowSpec& w = kCalculatorWindow;
+    constexpr int kLightRed = 12;
+    const std::vector<std::string> scripts = {"Up Esc", "Down Esc", "\"I\" Esc", "\"O\" Esc", "Up Up \"I\" Esc",
+                                              "Down Down Down \"O\" Esc", "Left Up \"O\" \"O\" Down Esc"};
+    for (const std::string& script : scripts) {
+        CalcFixture f(CalcSetup{}, script);
+        f.keys({keys::kF9});
+        f.type("0,4x");
+        platform::ScreenImage drawn{};
+        expr::FormulaContext formulas;
+        f.calculator().set_plot_runner([&](std::string& text, int line, int step) {
+            const expr::PlotSurface surface{&f.screen().windows().vga(),
+                                            [&w] { return expr::PlotWindow{w.x1, w.y1, w.x2, w.y2, w.background}; },
+                                            {}};
+            expr::run_plot_commands(surface, formulas, text, line, step);
+            drawn = f.snapshot();
+        });
+        f.keys({keys::kEnter});
+        const GraphView& view = f.calculator().last_view();
+        // The box's pixel rows and the pixel column of a world x, as the plot language places them.
+        const int box_x = view.width - view.half_width();
+        const int origin_x = view.half_width() / 2 - view.cx;
+        const int top_row = w.y1, bottom_row = w.y1 + view.height * 9 / 25 - 1;
+        const auto column_of = [&](double x) { return w.x1 + (box_x + origin_x + x * view.scale()) * 8 / 25; };
+        // The mean column of the light red pixels in a row of the box.
+        const auto red_column = [&](int row) {
+            double sum = 0;
+            int count = 0;
+            for (int x = w.x1 + box_x * 8 / 25; x <= w.x2; ++x) {
+                if (drawn[static_cast<std::size_t>(row * platform::kScreenWidth + x)] == kLightRed) {
+                    sum += x;
+                    ++count;
+                }
+            }
+            return count > 0 ? sum / count : -1000.0;
+        };
+        EXPECT_NEAR(red_column(top_row), column_of(view.top() / 4), 2.0) << script << ", top " << view.top();
+        EXPECT_NEAR(red_column(bottom_row), column_of(view.bottom() / 4), 2.0) << script << ", bottom " << view.bottom();
+    }
 }
 
 }  // namespace

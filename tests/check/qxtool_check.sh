@@ -38,6 +38,7 @@ cases=(
   "division by zero|answer := st(2 * b)|answer := st(2 div (b - b))|^course.txt:39: error: problem 2, seed 1: Division by zero (div) in line 39"
   "loop for ever|b := randint(1, 5);|b := 1; while b > 0 do b := 1;|^course.txt:37: error: problem 2, seed 1: The loop in line 37 ran past the step budget"
   "routine loops|  buff2 := response;|  repeat buff2 := response until false;|^course.txt:25: error: problem 1, seed 1: grading routine 1, given .*: The loop in line 25 ran past"
+  "no answer|  answer := st(2 * b);${nl}||^course.txt:33: error: problem 2, seed 1: problem 2 sets no answer"
   "own answer wrong|answer := st(a + 1)|answer := st(a + 1) + 'x'|^course.txt:16: error: problem 1, seed 1: its own answer \"x = .*x\" is graded \"F\""
   "anything right|  else result := 'F'${nl}end;|  else result := 'T'${nl}end;|^course.txt:33: error: problem 2, seed 1: a wrong answer (the answer plus 1"
   "choice names nothing|answer := '2'|answer := '7'|^course.txt:48: error: problem 3, seed 1: a multiple choice answer is one digit 1 to 5"

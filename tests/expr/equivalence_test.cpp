@@ -15,6 +15,7 @@ using testing::visible;
 
 #define MATRIX(rows) "\x81" rows "\x82"
 #define PROTECTED(x) "\x85" x "\x86"
+#define SYSTEM(rows) "\x0E\x81" rows "\x82\x0F"
 
 struct PairCase {
     std::string first;
@@ -50,6 +51,20 @@ std::string sum_of_ones(std::size_t length) {
     std::string text = "1";
     while (text.size() < length) text += "+1";
     return text;
+}
+
+// A matrix of `rows` by `columns` entries numbered from 1, entry number `changed` given 0.
+std::string square_matrix(int rows, int columns, int changed = 0) {
+    std::string text = "\x81";
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int number = r * columns + c + 1;
+            text += std::to_string(number == changed ? 0 : number);
+            if (c + 1 < columns) text += '\t';
+        }
+        if (r + 1 < rows) text += '\r';
+    }
+    return text + "\x82";
 }
 
 TEST(Equivalence, NearlyEqualScalesByTheFirstValue) {
@@ -91,7 +106,6 @@ TEST(Equivalence, SameexpresComparesAtTestPoints) {
         {"x" SUP "2" SUB "-1", "(x-1)(x+1)", true},
         {"sin" SUP "2" SUB "x+cos" SUP "2" SUB "x", "1", true},
         {"x", "-x", false},
-        {ROOT("x" SUP "2" SUB), "x", true},
         {"ln x", "ln x", true},
         {"ln x", "ln(x)", true},
         {"x+1", "x+1.0001", true},
@@ -101,8 +115,8 @@ TEST(Equivalence, SameexpresComparesAtTestPoints) {
         {"2x+3y", "3x+2y", false},
         {"X+1", "1+x", true},
         {PROTECTED("y =") "2(x+1)", "2x+2", true},
-        // Undefined at the same points of every centre: equivalent.
-        {"ln(-x" SUP "2" SUB "-1)", ROOT("-1-x" SUP "2" SUB), true},
+        // No value at any test point: nothing shows them equal.
+        {"ln(-x" SUP "2" SUB "-1)", ROOT("-1-x" SUP "2" SUB), false},
         {"3+", "3", false},
         {"x", "x)", false},
         {"", "", false},
@@ -110,6 +124,49 @@ TEST(Equivalence, SameexpresComparesAtTestPoints) {
         // A text of 199 codes fits the working buffer; one of 200 does not.
         {sum_of_ones(199), sum_of_ones(199), true},
         {sum_of_ones(199) + " ", sum_of_ones(199), false},
+    });
+}
+
+// Pairs that agree for positive x and not for negative x, pairs whose domains differ, and
+// formulas defined only far from 0, with the verdict a mathematician gives.
+TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
+    expect_random_pairs(sameexpres, {
+        {ROOT("x" SUP "2" SUB), "x", false},
+        {ROOT("x" SUP "2" SUB), "|x|", true},
+        {"|x|", "x", false},
+        {FRAC("|x|", "x"), "1", false},
+        {FRAC("x", "x"), "1", true},
+        {"|x|" SUP "3" SUB, "x" SUP "3" SUB, false},
+        {"x|x|" SUP "2" SUB, "x" SUP "3" SUB, true},
+        {ROOT("x" SUP "4" SUB), "x" SUP "2" SUB, true},
+        {"tan x", FRAC("sin x", "cos x"), true},
+        // A -1 on a bracketed function is a power; only on the name is it the inverse.
+        {"csc x", "(sin x)" SUP "-1" SUB, true},
+        {"(cos x)" SUP "-1" SUB, "sec x", true},
+        {"(sin x)" SUP "-1" SUB, "arcsin x", false},
+        {"sin" SUP "-1" SUB " x", "arcsin x", true},
+        {"tan" SUP "-1" SUB " x", "(tan x)" SUP "-1" SUB, false},
+        // Equal where both have a value, but one has values on both sides of 0 and the other
+        // only on one: ln x² is 2 ln |x|, not 2 ln x.
+        {"ln(x" SUP "2" SUB ")", "2ln x", false},
+        {"2ln x", "ln(x" SUP "2" SUB ")", false},
+        {"ln(x" SUP "2" SUB ")", "2ln|x|", true},
+        {"(" ROOT("x") ")" SUP "2" SUB, "x", false},
+        {"e" SUP "ln x" SUB, "x", false},
+        {"ln(xy)", "ln x+ln y", false},
+        {ROOT("x") ROOT("x+1"), ROOT("x" SUP "2" SUB "+x"), false},
+        // Both defined on the same side only: compared there.
+        {ROOT("x") "+" ROOT("x"), "2" ROOT("x"), true},
+        {"ln(x-1)", "ln(x-2)", false},
+        // Defined only beyond every usable centre: further centres are searched.
+        {ROOT("x-30"), ROOT("x-30"), true},
+        {ROOT("x-30"), ROOT("x-31"), false},
+        {ROOT("x-300"), ROOT("x-301"), false},
+        {ROOT("-x-40"), ROOT("-x-40"), true},
+        {ROOT("x-30"), ROOT("30-x"), false},
+        // The tolerance stays that of nearly_equal.
+        {"1000x", "1000.5x", true},
+        {"1000x", "1002x", false},
     });
 }
 
@@ -162,6 +219,19 @@ TEST(Equivalence, SamelinearsysComparesReducedForms) {
         {"0.1x+0.2y=0.3,0.3x+0.6y=0.9", "x+2y=3", true},
         {"0.7x+0.1y=0.8,0.3x+0.9y=1.2,x+y=2", "x=1,y=1", true},
         {"x/3+y/7=10/21,x+y=2", "x=1,y=1", true},
+        // Typed with the editor's system template, on lines of their own, or with commas.
+        {SYSTEM("x+y=3\rx-y=1"), SYSTEM("x+y=3\rx-y=1"), true},
+        {SYSTEM("x+y=3\rx-y=1"), "x=2,y=1", true},
+        {"y=1\r2x=4", SYSTEM("x+y=3\rx-y=1"), true},
+        {SYSTEM(" x + y = 3 \r x - y = 1 "), "x-y=1\nx+y=3", true},
+        {SYSTEM("x+y=3\rx-y=1"), SYSTEM("x=1\ry=2"), false},
+        {SYSTEM("x+y+z=6\rx-y=0\rz=2"), "x=2, y=2, z=2", true},
+        {SYSTEM("x+y=3\r\x1C"), "x+y=3", false},
+        {"x+y=3, ,x-y=1", "x=2,y=1", true},
+        // An equation that is not linear does not read as the line through its samples.
+        {"x" SUP "2" SUB "=1", "x=1", false},
+        {"xy=1,x=1", "x=1,y=1", false},
+        {"2(x+y)=6,x=2", "x=2,y=1", true},
     });
 }
 
@@ -191,11 +261,25 @@ TEST(Equivalence, ConstantListsCompareTheNumbersOfTexts) {
         {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r4\t3"), false},
         {MATRIX("1\t2\r3"), MATRIX("1\t2\r3\t4"), false},
         {MATRIX(FRAC("1", "2") "\t0"), MATRIX("0.5\t0"), true},
-        // At most sixteen entries a side.
-        {MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16"),
-         MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16"), true},
-        {MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16\t17"),
-         MATRIX("1\t2\t3\t4\r5\t6\t7\t8\r9\t10\t11\t12\r13\t14\t15\t16\t17"), false},
+        // The shape counts as well as the entries.
+        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\t3\t4"), false},
+        {MATRIX("1\t2\t3\t4"), MATRIX("1\r2\r3\r4"), false},
+        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r3\t4\r\t"), false},
+        {square_matrix(4, 5), square_matrix(4, 5), true},
+        {square_matrix(4, 5), square_matrix(5, 4), false},
+        {square_matrix(10, 10), square_matrix(10, 10), true},
+        {square_matrix(10, 10), square_matrix(10, 10, 57), false},
+        {square_matrix(11, 2), square_matrix(11, 2), false},
+        {"A = [" MATRIX("2\t-1") "]", "(" MATRIX(" 2 \t - 1 ") ")", true},
+        // Entries are formulas: with letters, they are compared at fixed settings.
+        {MATRIX("2x\ty\r1\t0"), MATRIX("x+x\ty\r1\t0"), true},
+        {MATRIX("x\ty"), MATRIX("y\tx"), false},
+        {MATRIX("1\t\x1C"), MATRIX("1\t\x1C"), false},
+        {MATRIX(INTEGRAL("1", "x dx", "0") "\t1"), MATRIX("0.5\t1"), true},
+        // Without a matrix structure the numbers are compared in order.
+        {"(1, 2, 3)", "(1; 2; 3)", true},
+        {"(1, 2, 3)", "(3, 2, 1)", false},
+        {"(1, 2, 3)", MATRIX("1\t2\t3"), false},
     });
 }
 
@@ -242,6 +326,36 @@ TEST(Equivalence, SameinequalComparesSolutionSets) {
         {"x=3", "x=3", false},
         {"x<3", "x<3 or x>4", false},
         {"x<", "x<", false},
+    });
+}
+
+// Inequalities are solved before their solution sets are compared.
+TEST(Equivalence, SameinequalSolvesLinearInequalities) {
+    expect_pairs(sameinequal, {
+        {"-x>-3", "x<3", true},
+        {"2x>6", "x>3", true},
+        {"2x>6", "x<3", false},
+        {"-2x&4", "x!-2", true},
+        {"-2x&4", "x<-2", false},
+        {"3x+1<7", "x<2", true},
+        {"7>3x+1", "x<2", true},
+        {"x-1<2x+3", "x>-4", true},
+        {FRAC("x", "2") "<1", "x<2", true},
+        {FRAC("-x", "3") "!1", "x&-3", true},
+        {"-6<-2x<4", "-2<x<3", true},
+        {"1<2x-1!5", "1<x!3", true},
+        {"2x<2 or -x<-5", "x>5 or x<1", true},
+        {"x>1 and x<3", "1<x<3", true},
+        {"x<2 or x<3", "x<3", true},
+        {"3x&1 or x<1/3", "all", false},
+        {"3x&1, x<" FRAC("1", "3"), "-1000000<x<1000000", true},
+        {"x<" FRAC("1", "3"), "x<0.3334", true},
+        {"x<" FRAC("1", "3"), "x<0.34", false},
+        {"2<x<1", "3<x<2", true},
+        // Not linear in x, or not about x: no reading.
+        {"x" SUP "2" SUB "<4", "-2<x<2", false},
+        {"3<5", "3<5", false},
+        {"y<3", "y<3", false},
     });
 }
 

@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"arcsec 0.5", "", kUndefined}, ValueCase{"arcsec 2", "", std::acos(0.5)},
         ValueCase{"arccsc(-2)", "", std::asin(-0.5)}, ValueCase{"arccot 0", "", 1.570796327},
         ValueCase{"sin" SUP "-1" SUB " 1", "", std::asin(1.0)},
+        ValueCase{"cos" SUP "-1" SUB " 0.9", "", std::acos(0.9)},
+        ValueCase{"(cos 0.9)" SUP "-1" SUB, "", 1 / std::cos(0.9)},
+        ValueCase{"(sec 2)" SUP "-1" SUB, "", std::cos(2.0)},
         // Integrals.
         ValueCase{INTEGRAL("1", "x dx", "0"), "", 0.5},
         ValueCase{INTEGRAL("2", "x dx", "2"), "", 0.0},

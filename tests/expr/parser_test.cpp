@@ -48,6 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Functions and their argument extents.
         TreeCase{"sin" SUP "2" SUB " x", "(sin(x) ^ 2)"},
         TreeCase{"sin" SUP "-1" SUB " x", "(arcsin(x) ^ 1)"},
+        TreeCase{"cot" SUP "-1" SUB "(2x)", "(arccot((2 * x)) ^ 1)"},
+        // Only a -1 on the function's name is the inverse; on a bracketed function it is a power.
+        TreeCase{"(sin x)" SUP "-1" SUB, "(sin(x) ^ (-1 * 1))"},
+        TreeCase{"(tan(x))" SUP "-1" SUB, "(tan(x) ^ (-1 * 1))"},
+        TreeCase{"sin" SUP "-2" SUB " x", "(sin(x) ^ (-1 * 2))"},
+        TreeCase{"(sin" SUP "-1" SUB " x)" SUP "-1" SUB, "((arcsin(x) ^ 1) ^ (-1 * 1))"},
         TreeCase{"sin(x)" SUP "2" SUB, "sin((x ^ 2))"},
         TreeCase{"sin x" SUP "2" SUB, "sin((x ^ 2))"}, TreeCase{"sin 2x", "sin((2 * x))"},
         TreeCase{"sin x cos x", "(sin(x) * cos(x))"}, TreeCase{"sin xcos x", "sin((x * cos(x)))"},

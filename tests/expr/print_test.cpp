@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Functions and other structures.
         PrintCase{"sin" SUP "2" SUB " x", "sin" SUP "2" SUB "(x)"},
         PrintCase{"sin" SUP "-1" SUB " x", "arcsin(x)"}, PrintCase{"ln x+1", "ln(x) + 1"},
+        PrintCase{"(sin x)" SUP "-1" SUB, FRAC("1", "sin(x)")},
         PrintCase{"sin x cos x", "sin(x)cos(x)"}, PrintCase{"e" SUP "x" SUB, "e" SUP "x" SUB},
         PrintCase{"exp(2x)", "e" SUP "2x" SUB}, PrintCase{"|x-3|", "|x - 3|"},
         PrintCase{"n" FACT, "n" FACT}, PrintCase{"(n+1)" FACT, "(n + 1)" FACT},

@@ -81,10 +81,11 @@ TEST(BuiltinEquivalence, AGradingRoutineSetsResultAndMessage) {
 }
 
 TEST(BuiltinEquivalence, TestPointsDrawFromTheRunsGenerator) {
-    // sameexpres of x and x (written with a blank: 'x' alone is a char) draws one value for each of its five test points.
+    // sameexpres of x and x (written with a blank: 'x' alone is a char) draws one value for
+    // each of its thirty test points, three around each of the ten centres.
     RandomGenerator expected;
     expected.seed(static_cast<uint32_t>(testing::kTestClock) & 0xFFFF);
-    for (int i = 0; i < 5; ++i) expected.next();
+    for (int i = 0; i < 30; ++i) expected.next();
     EXPECT_EQ(run_body("f := sameexpres(' x', ' x'); text1 := st(randint(0, 32767));"),
               std::to_string(expected.next()));
 }

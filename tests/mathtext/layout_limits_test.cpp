@@ -33,8 +33,6 @@ TEST(LayoutLimits, UnmatchedOpenersStopTheLayoutOrAreGlyphs) {
         {"matrix without its end", "a" + code(MT_MATRIX_OPEN) + "b", 1, 1},
         {"limit without its end", "a" + code(MT_LIMIT_OPEN) + "x", 1, 1},
         {"integral whose matrix has no end", code(MT_INTEGRAL) + code(MT_MATRIX_OPEN) + "x", 0, 0},
-        {"matrix of eleven rows", "a" + matrix({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"},
-                                                 {"8"}, {"9"}, {"10"}, {"11"}}), 1, 1},
         // Inside a structure the stop ends the whole text: the superscript stops at column 1
         // of the numerator, whose row is -1.
         {"superscript inside a numerator", "a" + frac("b" + code(MT_SUP), "c") + "d", 4, 3},
@@ -52,6 +50,37 @@ TEST(LayoutLimits, UnmatchedOpenersStopTheLayoutOrAreGlyphs) {
         // The rest of the text has no cells.
         for (std::size_t i = static_cast<std::size_t>(c.end) + 1; i < c.text.size(); ++i)
             EXPECT_EQ(context.cells[i].attribute, 0) << i;
+    }
+}
+
+// Matrices layout cannot draw are laid out as their contents in a row (their 0x81 and 0x82 as
+// zero-width codes), and the text after them follows: nothing is hidden.
+TEST(LayoutLimits, UndrawableMatricesShowTheirContentsAndTheRest) {
+    const struct {
+        const char* name;
+        std::string text;
+        int plain;  // the 0x81 laid out as plain codes
+    } cases[] = {
+        {"eleven rows", "a" + matrix({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}, {"8"}, {"9"},
+                                      {"10"}, {"11"}}) + "z", 1},
+        {"eleven columns", "a" + matrix({{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}}) + "z", 1},
+        {"a matrix in a cell", "a" + matrix({{"1", matrix({{"2"}, {"3"}})}, {"4", "5"}}) + "z", 1},
+        {"a double integral", "a" + code(MT_INTEGRAL) + matrix({{code(MT_INTEGRAL) + matrix({{"f dx"}}) + " dy"}}) + "z", 2},
+        {"an integral in a matrix", "a" + matrix({{"1", integral("1", "x dx", "0")}}) + "z", 1},
+        {"ten rows draw as a matrix", "a" + matrix({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}, {"8"}, {"9"}, {"10"}}) + "z", -1},
+    };
+    MathTextContext context;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        context.clear_cells();
+        int row = 0;
+        int column = 0;
+        const int end = static_cast<int>(c.text.size());
+        ASSERT_EQ(layout_math_text(context, row, column, c.text), end);
+        EXPECT_EQ(context.first_plain_matrix, c.plain);
+        EXPECT_EQ(context.cells[static_cast<std::size_t>(end)].attribute, attr_forced);
+        // The last code, after the matrix, has a place right of the first.
+        EXPECT_GT(context.cells[static_cast<std::size_t>(end - 1)].column, context.cells[0].column);
     }
 }
 

@@ -101,6 +101,10 @@ TEST(Markup, Formulas) {
         {"a $2x+1$ b", "a 2x + 1 b"},
         {"$x^2$", "x" + sup("2")},
         {"$1+1$", "2"},
+        // A -1 on a bracketed function is a power, written as a fraction; on the name it is
+        // the inverse function.
+        {"$(sin x)^{-1}$", frac("1", "sin(x)")},
+        {"$sin^{-1} x$", "arcsin(x)"},
         {"$\\g x + \\b$", "3x - 2"},  // parameters first, then the formula simplifies
         {"$$x^2-0x+1$$", "x" + sup("2") + " + 1"},
         {"$$[1]/[2]x$$", frac("1", "2") + "x"},
@@ -146,6 +150,16 @@ TEST(Markup, EscapeNamesAndTheSpaceAfterThem) {
         {"x \\le{} y", "x ! y"},
         {"\\pi r^2", "~r" + sup("2")},
         {"\\{a\\}", "{a}"},
+        // Only a name takes the space after it; a closing brace, a brace or dollar escape and a
+        // parameter's decimals leave it.
+        {"\\int{f dx} and", code(MT_INTEGRAL) + code(MT_MATRIX_OPEN) + "f dx" + code(MT_MATRIX_CLOSE) + " and"},
+        {"\\lim{n \\to \\inf} a_n", code(MT_LIMIT_OPEN) + "n \xF0\\" + code(MT_LIMIT_CLOSE) + " a" +
+                                          code(MT_SUB) + "n" + code(MT_SUP)},
+        {"\\sqrt{2} x", root("2") + " x"},
+        {"\\$ 5", "$ 5"},
+        {"\\} x", "} x"},
+        {"\\a:1 cm", "2.5 cm"},
+        {"\\a cm", "3cm"},
         {"\\Alpha", "Line 7: Unknown escape sequence: \\Alpha"},
         {"\\alphabet", "Line 7: Unknown escape sequence: \\alphabet"},
         {"\\ab", "Line 7: Unknown escape sequence: \\ab"},
@@ -196,7 +210,7 @@ TEST(Markup, ColoursAndProtection) {
         {"\\green {x}", "\x8D" "x\x8D"},
         {"\\blue{$1+1$}", "\x8E" "2\x8E"},
         {"\\protect{a b}", "\x85" "a b\x86"},
-        {"\\red{a} b", "\x8C" "a\x8C" "b"},  // the space after the escape's group goes with it
+        {"\\red{a} b", "\x8C" "a\x8C" " b"},  // the space after a closing brace is the author's
         {"\\red x", "Line 7: Incorrect syntax: \\color{...} required."},
         {"\\green", "Line 7: Incorrect syntax: \\color{...} required."},
         {"\\blue(x)", "Line 7: Incorrect syntax: \\color{...} required."},
@@ -207,7 +221,10 @@ TEST(Markup, ColoursAndProtection) {
 TEST(Markup, Structures) {
     expect_cases({
         {"\\matrix{1 & 2 \\cr 3 & 4}",
-         matrix_of("1 " + code(MT_CELL_SEP) + " 2 \r3 " + code(MT_CELL_SEP) + " 4")},
+         matrix_of("1" + code(MT_CELL_SEP) + "2\r3" + code(MT_CELL_SEP) + "4")},
+        // The blanks at a cell's edges go, those inside it stay.
+        {"\\matrix{ x + 1 &  -2  \\cr  y & }",
+         matrix_of("x + 1" + code(MT_CELL_SEP) + "-2\r" + "y" + code(MT_CELL_SEP))},
         {"\\sqrt{2}", root("2")},
         {"\\sqrt {x+1}", root("x+1")},
         {"\\lim{x \\to 0}", "\x83x \xF0" "0\x84"},
@@ -240,9 +257,11 @@ TEST(Markup, IntegralsAndEvaluationBars) {
 
 TEST(Markup, Fractions) {
     expect_cases({
-        {"{a \\over b}", frac("a ", "b")},
-        {"a \\over b", frac("a ", "b")},
-        {"x = {1 \\over 2}", "x = " + frac("1 ", "2")},
+        {"{a \\over b}", frac("a", "b")},
+        {"a \\over b", frac("a", "b")},
+        {"x = {1 \\over 2}", "x = " + frac("1", "2")},
+        {"{ x+1 \\over  x-1 }", frac("x+1", "x-1")},
+        {"{{1 \\over 2} \\over 3}", frac(frac("1", "2"), "3")},
         {"{\\over}", frac("", "")},
         {"${1 \\over 2}x$", frac("1", "2") + "x"},
     });
@@ -332,7 +351,7 @@ TEST(Markup, RenderToolPreprocessesWithMarkup) {
     const std::string plain_png = (folder / "plain.png").string();
     const std::string tool = "'" + qxtool + "' render ";
     ASSERT_EQ(exit_code_of(tool + "--markup 'x^2 + {1 \\over 2}' -o '" + markup_png + "'" + font), 0);
-    ASSERT_EQ(exit_code_of(tool + "'x\\x1E2\\x1F + \\x1D\\xDB1 \\xDD/\\xDB2\\xDD' -o '" + codes_png + "'" + font), 0);
+    ASSERT_EQ(exit_code_of(tool + "'x\\x1E2\\x1F + \\x1D\\xDB1\\xDD/\\xDB2\\xDD' -o '" + codes_png + "'" + font), 0);
     ASSERT_EQ(exit_code_of(tool + "'x^2 + {1 \\over 2}' -o '" + plain_png + "'" + font), 0);
     EXPECT_EQ(file_bytes(markup_png), file_bytes(codes_png));
     EXPECT_NE(file_bytes(markup_png), file_bytes(plain_png));  // without --markup the text is drawn as it is
