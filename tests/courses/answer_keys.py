@@ -4,7 +4,7 @@ slots filled in order and the cursor moved out of it afterwards. Answers holding
 that has no such typing here give None."""
 
 FRACTION, SUP, SUB, RADICAL, RADICAND_OPEN, RADICAND_CLOSE = 0x1D, 0x1E, 0x1F, 0x40, 0xFB, 0xFD
-BOX_OPEN, BOX_CLOSE, MATRIX_OPEN, MATRIX_CLOSE, LINE_BREAK = 0xDB, 0xDD, 0x81, 0x82, 0x0D
+BOX_OPEN, BOX_CLOSE, MATRIX_OPEN, MATRIX_CLOSE, LINE_BREAK, CELL_SEP = 0xDB, 0xDD, 0x81, 0x82, 0x0D, 0x09
 BRACE_OPEN, BRACE_CLOSE, INTEGRAL, LIMIT_OPEN, LIMIT_CLOSE = 0x0E, 0x0F, 0xBA, 0x83, 0x84
 PAIRS = {SUP: SUB, BOX_OPEN: BOX_CLOSE, RADICAND_OPEN: RADICAND_CLOSE, MATRIX_OPEN: MATRIX_CLOSE,
          ord("("): ord(")")}
@@ -81,6 +81,9 @@ def keys_for(text):
             if target != b"0":
                 raise ValueError("a limit other than one approaching 0")
             structure = ["F8"] + keys_for(variable) + ["End"]
+        elif c == CELL_SEP:
+            # Inside a matrix Tab adds the next cell of the row.
+            structure, end = ["Tab"], i
         elif 32 <= c < 127 and c != RADICAL:
             run += chr(c)
             i += 1
