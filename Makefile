@@ -7,7 +7,7 @@ SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)
 COURSE   := zedevur
 
-.PHONY: all deps build run test test-plain test-sanitized rundir clean
+.PHONY: all deps build run test test-plain test-sanitized rundir clean fuzz
 
 all: build
 
@@ -52,5 +52,19 @@ test-sanitized: deps
 test: test-plain
 	$(MAKE) test-sanitized
 
+# Fuzzing: every target of tests/fuzz built with clang and its fuzzing engine under both
+# sanitizers, each run for FUZZ_SECONDS, and the soak of SOAK_RUNS whole sessions; any report
+# fails. `make test` replays the same corpora without the engine.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_BUILD    := build-fuzz
+FUZZ_SECONDS  ?= 20
+SOAK_RUNS     ?= 3000
+
+fuzz: deps
+	$(MAKE) deps PACKAGES="$(FUZZ_PACKAGES)"
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DQX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	bash tests/fuzz/run_fuzzers.bash $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(SOAK_RUNS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZED)
+	rm -rf $(BUILD) $(SANITIZED) $(FUZZ_BUILD)

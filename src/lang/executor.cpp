@@ -126,7 +126,7 @@ void run_program(Interpreter& in) {
     if (in.program == nullptr) throw std::logic_error("run_program: no algorithm is compiled");
     // String results and the work areas of "::=" come from the heap; running out of it ends
     // the program with its own message.
-    in.run.steps_left = RunState::kStepBudget;
+    in.run.steps_left = in.run.step_budget;
     try {
         run_node(in, *in.program);
     } catch (const std::bad_alloc&) {

@@ -22,6 +22,9 @@ struct RunState {
     // take a few seconds and lie far beyond any algorithm that makes or grades a problem.
     static constexpr uint32_t kStepBudget = 10'000'000;
 
+    // The passes each run starts with; a fuzzing run sets far fewer, so that a runaway ends
+    // within the engine's time limit.
+    uint32_t step_budget = kStepBudget;
     uint16_t depth = 0;  // nested run_node calls now active
     uint32_t steps_left = kStepBudget;
     std::vector<std::unique_ptr<char[]>> string_results;
@@ -30,7 +33,7 @@ struct RunState {
     void release_string_results() { string_results.clear(); }
     void reset() {
         depth = 0;
-        steps_left = kStepBudget;
+        steps_left = step_budget;
         release_string_results();
     }
 };

@@ -21,6 +21,15 @@ enum class GradingContext { building = 0, grading = 1 };
 // The message that tells the author the index no longer matches the problem file.
 std::string stale_index_message(const std::string& problem_path);
 
+// The state file's image, its header and the builder's block while a tutorial is built. It
+// stands outside the runner so that it is a complete type wherever the runner's optional
+// member asks whether it can be made.
+struct TutorialBuild {
+    StateImage image;
+    StateHeader* header = nullptr;
+    lang::VariableStore block;
+};
+
 class ProblemRunner {
 public:
     // `show_problems_to_go` draws the progress line; it is called once per problem built. The
@@ -49,11 +58,7 @@ public:
     int problems_built() const { return problems_built_; }
 
 private:
-    struct Build {
-        StateImage image;
-        StateHeader* header = nullptr;
-        lang::VariableStore block;
-    };
+    using Build = TutorialBuild;
     void write_built_record(Build& build, std::int8_t score);
     // An algorithm's compile or run-time error, named with the problem (or routine) and the
     // file; a stale index is reported as such, since misplaced texts cannot compile.

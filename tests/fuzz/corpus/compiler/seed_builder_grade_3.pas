@@ -1,0 +1,4 @@
+procedure grade_ejects;
+begin
+  eject
+end;

@@ -1,0 +1,5 @@
+procedure three;
+begin
+  key := 3;
+  type := 'M'
+end;

@@ -1,0 +1,6 @@
+procedure one;
+begin
+  text1 := 'one';
+  type := 'R';
+  key := 1
+end;

@@ -1,0 +1,52 @@
+// Fuzz target: the equivalence tests behind the grading built-ins. The first byte chooses the
+// test; the rest is the first text, a zero byte and the second text, each cut as a string
+// variable of the store holds it (at its first zero, at most 999 bytes). The random
+// generator starts from a fixed seed, as it does after the binding under a fixed clock.
+#include <algorithm>
+#include <string_view>
+
+#include "expr/equivalence.h"
+#include "fuzz_support.h"
+
+namespace {
+
+using Context = qx::expr::FormulaContext;
+using Random = qx::RandomGenerator;
+using TextTest = bool (*)(Context&, Random&, std::string_view, std::string_view);
+
+constexpr std::size_t kLongestText = 999;
+
+// The one-text tests are asked about the first text only.
+constexpr TextTest kTests[] = {
+    [](Context& c, Random& r, std::string_view a, std::string_view b) { return qx::expr::sameexpres(c, r, a, b); },
+    [](Context& c, Random& r, std::string_view a, std::string_view b) { return qx::expr::samedintegrals(c, r, a, b); },
+    [](Context& c, Random& r, std::string_view a, std::string_view b) { return qx::expr::samefactors(c, r, a, b); },
+    [](Context& c, Random&, std::string_view a, std::string_view b) { return qx::expr::samelinequat(c, a, b); },
+    [](Context& c, Random&, std::string_view a, std::string_view b) { return qx::expr::samelinearsys(c, a, b); },
+    [](Context& c, Random&, std::string_view a, std::string_view b) { return qx::expr::sameconstants(c, a, b); },
+    [](Context& c, Random&, std::string_view a, std::string_view b) { return qx::expr::samepoints(c, a, b); },
+    [](Context& c, Random&, std::string_view a, std::string_view b) { return qx::expr::samematrix(c, a, b); },
+    [](Context& c, Random&, std::string_view a, std::string_view b) { return qx::expr::sameintervals(c, a, b); },
+    [](Context& c, Random&, std::string_view a, std::string_view b) { return qx::expr::sameinequal(c, a, b); },
+    [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::isreduced(c, a); },
+    [](Context& c, Random&, std::string_view a, std::string_view) {
+        return !qx::expr::first_constant_text(c, a).empty();
+    },
+};
+
+std::string_view as_variable(std::string_view text) {
+    return text.substr(0, std::min(text.find('\0'), kLongestText));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const TextTest test = kTests[data[0] % std::size(kTests)];
+    const qx::fuzz::TwoParts texts = qx::fuzz::split_at_zero(qx::fuzz::as_text(data + 1, size - 1));
+    Context context;
+    Random random;
+    random.seed(1700000000u & 0xFFFFu);
+    test(context, random, as_variable(texts.first), as_variable(texts.second));
+    return 0;
+}
