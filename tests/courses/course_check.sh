@@ -11,7 +11,7 @@ for course in zedevur probfile; do
     [ -e "$source/courses/$course.txt" ] || fail "no course $course.txt"
     cp "$source/courses/$course.txt" .
     "$build/qxtool" index "$course.txt"
-    "$build/qxtool" check "$course.txt" --seeds 200 --jobs 4 > "$course.out" 2>&1 \
+    "$build/qxtool" check "$course.txt" --seeds 200 --jobs 6 > "$course.out" 2>&1 \
         || fail "$course: $(cat "$course.out")"
     summary=$(tail -n 1 "$course.out")
     grep -q ': 0 errors, 0 warnings$' <<<"$summary" || fail "$course: $(cat "$course.out")"

@@ -2,12 +2,15 @@
 problem of the sample is prepared alone for each seed, its stored answer is typed (keys built
 by answer_keys) or chosen, and the state file must show it graded right (score 100); a wrong
 answer, on a fresh copy, must not be. Every part of a multi-part problem is answered in turn.
+Problems are answered four at a time, each in a folder of its own.
 Usage: own_answers.py BUILD COURSE.txt SEEDS PROBLEM..."""
+import multiprocessing
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from answer_keys import answer_keys  # noqa: E402
@@ -15,7 +18,7 @@ from answer_keys import answer_keys  # noqa: E402
 build, course, seeds, problems = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 qxtool, qxtut = os.path.join(build, "qxtool"), os.path.join(build, "qxtut")
 base = os.path.splitext(os.path.basename(course))[0]
-failures = []
+course = os.path.abspath(course)
 
 
 def unescape(text):
@@ -91,31 +94,44 @@ def answer_run(records, k, answers, clock):
     return state["problem.%d.score" % k], state["record.%d.result" % k]
 
 
-for number in problems:
-    for seed in seeds.split(","):
-        clock = 100000 + int(seed) * 7919
-        env = dict(os.environ, QX_CLOCK=str(clock))
-        subprocess.run([qxtool, "prepare", course, number], env=env, check=True)
-        shutil.copy("tutorial.fil", "prepared.fil")
-        state = show()
-        count = int(state["count"])
-        records = {k: {name.split(".", 2)[2]: value for name, value in state.items()
-                       if name.startswith("record.%d." % k)} for k in range(1, count + 1)}
-        own = {k: r["answer"] for k, r in records.items()}
-        for k in range(1, count + 1):
-            where = "problem %s seed %s record %d" % (number, seed, k)
-            got = answer_run(records, k, own, clock)
-            if got is None:
-                failures.append(where + ": its answer cannot be typed: " + own[k])
-                continue
-            if got != ("100", "T"):
-                failures.append(where + ": own answer %s graded %s" % (own[k], got))
-            wrong = dict(own)
-            wrong[k] = wrong_answer(records[k])
-            got = answer_run(records, k, wrong, clock)
-            if got is None or got[0] == "100" or got[1] == "T":
-                failures.append(where + ": wrong answer %s graded %s" % (wrong[k], got))
+def answer_problem(task):
+    """Every record of one problem for one seed: its findings."""
+    number, seed = task
+    failures = []
+    folder = tempfile.mkdtemp(prefix="answers-", dir=os.getcwd())
+    for name in (base + ".txt", base + ".inx", "tutorial.fon"):
+        shutil.copy(name, folder)
+    os.chdir(folder)
+    clock = 100000 + int(seed) * 7919
+    env = dict(os.environ, QX_CLOCK=str(clock))
+    subprocess.run([qxtool, "prepare", base + ".txt", number], env=env, check=True)
+    shutil.copy("tutorial.fil", "prepared.fil")
+    state = show()
+    count = int(state["count"])
+    records = {k: {name.split(".", 2)[2]: value for name, value in state.items()
+                   if name.startswith("record.%d." % k)} for k in range(1, count + 1)}
+    own = {k: r["answer"] for k, r in records.items()}
+    for k in range(1, count + 1):
+        where = "problem %s seed %s record %d" % (number, seed, k)
+        got = answer_run(records, k, own, clock)
+        if got is None:
+            failures.append(where + ": its answer cannot be typed: " + own[k])
+            continue
+        if got != ("100", "T"):
+            failures.append(where + ": own answer %s graded %s" % (own[k], got))
+        wrong = dict(own)
+        wrong[k] = wrong_answer(records[k])
+        got = answer_run(records, k, wrong, clock)
+        if got is None or got[0] == "100" or got[1] == "T":
+            failures.append(where + ": wrong answer %s graded %s" % (wrong[k], got))
+    return failures
 
-for f in failures:
-    print("FAIL:", f)
-sys.exit(1 if failures else 0)
+
+if __name__ == "__main__":
+    os.chdir(os.path.dirname(course))
+    tasks = [(number, seed) for number in problems for seed in seeds.split(",")]
+    with multiprocessing.Pool(4) as pool:
+        failures = [f for found in pool.map(answer_problem, tasks) for f in found]
+    for f in failures:
+        print("FAIL:", f)
+    sys.exit(1 if failures else 0)
