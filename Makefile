@@ -58,13 +58,13 @@ test-sanitized: deps
 	cd $(SANITIZED) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# build-web/site: the page, the tutor compiled to WebAssembly, and the bundled course, its
-# index and the font in one data file. The bundle is refreshed only where a file changed.
+# build-web/site: the page, the tutor compiled to WebAssembly, and the bundled courses, their
+# indexes and the font in one data file. The bundle is refreshed only where a file changed.
 web: build
 	mkdir -p $(WEB)/bundle $(WEB)/index
-	cp courses/$(COURSE).txt $(WEB)/index/
-	cd $(WEB)/index && ../../$(BUILD)/qxtool index $(COURSE).txt
-	install -C -m 644 $(WEB)/index/$(COURSE).txt $(WEB)/index/$(COURSE).inx fonts/tutorial.fon $(WEB)/bundle/
+	cp courses/*.txt $(WEB)/index/
+	cd $(WEB)/index && for course in *.txt; do ../../$(BUILD)/qxtool index $$course || exit 1; done
+	install -C -m 644 $(WEB)/index/*.txt $(WEB)/index/*.inx fonts/tutorial.fon $(WEB)/bundle/
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DQX_WEB_BUNDLE=$(CURDIR)/$(WEB)/bundle
 	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
 
