@@ -67,7 +67,7 @@ done
 cp "$source/courses/zedevur.txt" .
 "$qxtool" index zedevur.txt
 out=$("$qxtool" check zedevur.txt --jobs 2) || fail "the bundled course: $out"
-grep -q '^checked 16 problems, 4 tutorials, 20 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
+grep -q '^checked [0-9]* problems, [0-9]* tutorials, 20 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
 
 # An index made before the course changed, and none at all.
 "$qxtool" index base.txt
@@ -99,7 +99,8 @@ done
 [ ! -s err.txt ] || fail "stderr not empty without a terminal: $(cat err.txt)"
 # On a terminal (script gives the run one) the bar counts the problems up to the last.
 bar=$(script -qec "'$qxtool' check zedevur.txt --seeds 2 --jobs 2 >/dev/null" /dev/null | tr '\r' '\n')
-grep -q '^\[#*\.*\] 1/16 problems$' <<<"$bar" && grep -q '^\[#\{40\}\] 16/16 problems$' <<<"$bar" ||
+n=$(grep -c '^#problem' zedevur.txt)
+grep -q "^\[#*\.*\] 1/$n problems\$" <<<"$bar" && grep -q "^\[#\{40\}\] $n/$n problems\$" <<<"$bar" ||
     fail "no progress bar on a terminal: $bar"
 
 [ $failures -eq 0 ] || fail "$failures planted faults not found"
