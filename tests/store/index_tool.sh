@@ -40,4 +40,9 @@ grep -q 'line 1: problem 1 has no grading routine' err.txt || { echo "FAIL: $(ca
 printf '*\rTitle\r*\rOne\r1\r\r#problem 1\rx\r#grade 1\ry\r' > plain.txt
 "$build/qxtool" index plain.txt || { echo "FAIL: a course without markers was refused"; exit 1; }
 [ -e plain.inx ] && [ ! -s plain.inx ] || { echo "FAIL: no empty index for a course without markers"; exit 1; }
+# An index that cannot be written is an error, and what stands there is left alone.
+cp plain.txt blocked.txt && mkdir blocked.inx
+if "$build/qxtool" index blocked.txt 2>err.txt; then echo "FAIL: index written over a folder"; exit 1; fi
+grep -qx 'blocked.inx: cannot be written' err.txt || { echo "FAIL: $(cat err.txt)"; exit 1; }
+[ -d blocked.inx ] || { echo "FAIL: the folder was replaced"; exit 1; }
 echo ok

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "commands.h"
-#include "platform/file_handle.h"
+#include "platform/file_system.h"
 #include "platform/input_file.h"
 #include "store/course_indexer.h"
 
@@ -31,12 +31,9 @@ int run_index(const Arguments& args) {
     const bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
     const std::string index_path = (has_extension ? course_path.substr(0, dot) : course_path) + ".inx";
     const std::vector<std::uint8_t> bytes = store::encode_index(build.records);
-    FileHandle out = open_file(index_path, "wb");
-    // A course without markers has an empty index: the file is made, and nothing is written
-    // from the empty buffer, whose data pointer may be null.
-    const bool written =
-        out && (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size());
-    if (!written) {
+    // The index is replaced whole, so that a full disk or a stop part way leaves the index
+    // before it, never a part of the new one.
+    if (platform::replace_file(platform::system_files(), index_path, bytes)) {
         std::fprintf(stderr, "%s: cannot be written\n", index_path.c_str());
         return 1;
     }
