@@ -2,6 +2,8 @@
 # every test twice, once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev unifont
+# The gradebook that qxtool collect writes.
+PACKAGES += libsqlite3-dev
 BUILD    := build
 SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)

@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/key_codes.h"
 #include "shell/grading_rules.h"
+#include "store/test_file.h"
 
 namespace qx::shell {
 
@@ -214,9 +215,25 @@ void Session::selective_choice_key(int key) {
     }
 }
 
+// A test under way keeps its time used in the state file to the second, so that a run
+// stopped at any moment resumes with no more time than it had. Once the report is on screen
+// the test is over and its clock no longer counts.
 void Session::tick_timer() {
-    const OpenProblem open{state_, block_};
-    screen_.tick_timer(tutorial_open_ ? &open : nullptr);
+    screen_.tick_timer();
+    if (!flags_.test || !tutorial_open_) return;
+    if (screen_.time_is_up()) expire_test();
+    if (screen_.time_used() != time_written_) write_header();
+}
+
+// The open problem is saved, the time left is none, and the test is marked finished with the
+// result its report would have written, so that no test is left without one.
+void Session::expire_test() {
+    tutorial_open_ = false;
+    store::StateHeader& header = state_.header();
+    header.set_seconds_used(0);
+    store::mark_finished(header);
+    state_.save_problem(block_, 0);
+    throw FatalError(kTimeExpiredMessage);
 }
 
 // While a problem is open its record is saved with the header, in one replacement of the
@@ -224,7 +241,11 @@ void Session::tick_timer() {
 // behind the record's answer.
 void Session::write_header() {
     std::optional<std::int16_t> minutes;
-    if (flags_.test) minutes = static_cast<std::int16_t>(screen_.minutes_left());
+    if (flags_.test) {
+        minutes = static_cast<std::int16_t>(screen_.minutes_left());
+        state_.header().set_seconds_used(screen_.seconds_used_of_minute());
+        time_written_ = screen_.time_used();
+    }
     if (tutorial_open_) {
         state_.save_problem(block_, minutes);
     } else {

@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "shell/session.h"
+#include "store/test_file.h"
 
 namespace qx::shell {
 
@@ -63,21 +64,13 @@ ReportFigures report_figures(const store::StateHeader& header) {
     ReportFigures figures;
     // The header's arrays hold 35 problems; a count beyond them reports those.
     const int n = std::clamp<int>(header.count(), 0, store::kMaxProblems);
-    double total = 0;
     for (int k = 1; k <= n; ++k) {
-        const int tries = header.tries(k);
-        const int score = header.score(k);
-        double column_value = 0;
-        if (tries > 0) {
-            total += score;
-            column_value = static_cast<double>(score) / n;
-        }
-        figures.problem_lines.push_back(problem_line(k, tries, score, column_value));
+        const double column_value = static_cast<double>(store::counted_score(header, k)) / n;
+        figures.problem_lines.push_back(problem_line(k, header.tries(k), header.score(k), column_value));
     }
-    if (n > 0) {
-        figures.total_score = total / n;
-        figures.overall_result = static_cast<std::int32_t>(figures.total_score / n * 100);
-    }
+    const store::ReportTotal total = store::report_total(header);
+    figures.total_score = total.total_score;
+    figures.overall_result = total.overall_result;
     return figures;
 }
 
@@ -85,7 +78,12 @@ void Session::show_report() {
     state_.read_header();
     store::StateHeader& header = state_.header();
     report_ = report_figures(header);
-    header.set_result(report_.overall_result);
+    // The report of a test ends it: the login refuses the file from then on.
+    if (flags_.test) {
+        store::mark_finished(header);
+    } else {
+        header.set_result(report_.overall_result);
+    }
     state_.write_header();
 
     report_window_ = screen_.windows().open_window(kReportWindow, false);

@@ -36,12 +36,6 @@ inline constexpr const char* kPressAnyKey = "Press any key.";
 inline constexpr const char* kHelpExitStatus = " Press any key to exit help.                       ";
 inline constexpr const char* kPagePromptStatus = "PgUp-restart, End-quit, Any other key-continue     ";
 
-// What the timer's test-mode expiry saves: the problem on screen and the state file.
-struct OpenProblem {
-    store::StateFile& state;
-    const lang::VariableStore& block;
-};
-
 class Screen {
 public:
     using LeaveProgram = std::function<void(int code)>;
@@ -76,11 +70,19 @@ public:
     void alert_signal();
     void sound_tone(int hertz, int units);
 
-    void start_timer(int minutes);
-    // Called whenever no key is waiting. In test mode the box shows the minutes left, and when
-    // they run out the open problem (if any) is saved and "Time has expired." is thrown.
-    void tick_timer(const OpenProblem* open_problem);
+    // Starts counting from `minutes` allowed, of which `seconds_used` of the first minute are
+    // already gone (a test resumed).
+    void start_timer(int minutes, int seconds_used = 0);
+    // Called whenever no key is waiting: counts the time used and, once a minute, redraws the
+    // box of test mode. Ending a test whose time is up is left to its session.
+    void tick_timer();
     int minutes_left() const { return minutes_left_; }
+    // The seconds used of the minute under way (0 to 59), kept beside the minutes left.
+    int seconds_used_of_minute() const { return seconds_used_of_minute_; }
+    // Every second allowed has been used.
+    bool time_is_up() const { return time_is_up_; }
+    // Seconds used since the time allowed was counted from; it moves once a second.
+    std::int64_t time_used() const { return time_used_; }
     // Test mode's box shows the minutes left; the timer redraws it, and so does each problem
     // shown.
     void show_minutes_left();
@@ -104,6 +106,7 @@ private:
     void show_help_window(const graphics::WindowSpec& shape, std::string_view text, bool paging,
                           bool status_first);
     [[noreturn]] void leave(int code);
+    void count_time_used(std::int64_t elapsed);
 
     graphics::Platform& platform_;
     mathtext::MathTextContext& text_;
@@ -120,7 +123,11 @@ private:
 
     std::int64_t timer_start_ = 0;
     int minutes_allowed_ = 0;
+    int seconds_used_at_start_ = 0;
     int minutes_left_ = 0;
+    int seconds_used_of_minute_ = 0;
+    std::int64_t time_used_ = 0;
+    bool time_is_up_ = false;
     std::int64_t redraw_mark_ = 0;  // kept across tutorials
 };
 

@@ -144,6 +144,7 @@ private:
     bool common_choice_key(int key);
     void install_loop_keys();
     [[noreturn]] void leave(int code);
+    [[noreturn]] void expire_test();
     void open_calculator();
 
     // Grading and its feedback.
@@ -191,6 +192,8 @@ private:
     int loop_state_ = loop_state::kMenu;
     bool leave_loop_ = false;
     bool tutorial_open_ = false;
+    // The time used, by the timer's count, that the state file's header last received.
+    std::int64_t time_written_ = -1;
     graphics::WindowHolder small_box_;
     graphics::WindowHolder report_window_;
     ReportFigures report_;

@@ -109,8 +109,10 @@ void TestLogin::check_diskette() {
     header.bytes.fill(0);
     if (bytes.size() < header.bytes.size()) throw FatalError(kBadDiskMessage);
     std::copy_n(bytes.begin(), header.bytes.size(), header.bytes.begin());
-    if (header.mark() == 1) throw FatalError(kAlreadyRecordedMessage);
-    if (header.minutes() <= 0) throw FatalError(kNoTimeLeftMessage);
+    // A test whose time ran out is finished too; it is refused for the time it lacks.
+    if (header.mark() == store::mark::kCollected) throw FatalError(kAlreadyRecordedMessage);
+    if (header.seconds_left() <= 0) throw FatalError(kNoTimeLeftMessage);
+    if (header.mark() == store::mark::kFinished) throw FatalError(kFinishedMessage);
 
     if (!store::complete_state_image(bytes)) throw FatalError(kBadDiskMessage);
     if (platform::replace_file(state_.files(), state_.path(), bytes)) throw FatalError(kBadDiskMessage);

@@ -17,6 +17,8 @@ inline constexpr const char* kTestFileOpenMessage =
     "Error opening test file.\nAsk the operator for a new diskette.";
 inline constexpr const char* kAlreadyRecordedMessage =
     "This test has already been recorded.\nAsk operator for a new diskette.";
+inline constexpr const char* kFinishedMessage =
+    "This test has already been finished.\nAsk operator for a new diskette.";
 inline constexpr const char* kNoTimeLeftMessage = "No time left on this test!";
 inline constexpr const char* kBadDiskMessage =
     "There is a problem with this disk.\nAsk operator for a new diskette.";

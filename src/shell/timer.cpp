@@ -1,5 +1,7 @@
-// The tutorial timer: minutes allowed and left, the box at the top right that shows them in
-// test mode (or the algorithm number in master mode), and the end of a test whose time is up.
+// The tutorial timer: the time allowed and used, and the box at the top right that shows the
+// minutes left in test mode (or the algorithm number in master mode). A test's time is kept to
+// the second: the seconds already used of the current minute come in with the minutes and go
+// out with them, so that stopping and starting again never gives time back.
 #include "shell/screen.h"
 
 #include "platform/errors.h"
@@ -9,27 +11,33 @@ namespace qx::shell {
 namespace {
 
 constexpr std::int64_t kRedrawSeconds = 60;
+constexpr std::int64_t kSecondsPerMinute = 60;
 
 }  // namespace
 
-void Screen::start_timer(int minutes) {
+void Screen::start_timer(int minutes, int seconds_used) {
     timer_start_ = platform_.clock_seconds();
     minutes_allowed_ = minutes;
-    minutes_left_ = minutes;
+    seconds_used_at_start_ = seconds_used;
+    count_time_used(0);
 }
 
-void Screen::tick_timer(const OpenProblem* open_problem) {
+void Screen::tick_timer() {
     const std::int64_t elapsed = platform_.clock_seconds() - timer_start_;
-    minutes_left_ = static_cast<int>(static_cast<std::int32_t>(minutes_allowed_ - elapsed / 60));
+    count_time_used(elapsed);
     if (elapsed - redraw_mark_ > kRedrawSeconds) {
         if (flags_.test) show_minutes_left();
         redraw_mark_ = elapsed;
     }
-    if (!flags_.test || minutes_left_ >= 0) return;
-    if (open_problem != nullptr) {
-        open_problem->state.save_problem(open_problem->block, static_cast<std::int16_t>(minutes_left_));
-    }
-    throw FatalError(kTimeExpiredMessage);
+}
+
+// The box shows the minutes allowed less the whole minutes used, so it reads 1 through the
+// last minute; the time is up when every second allowed has been used.
+void Screen::count_time_used(std::int64_t elapsed) {
+    time_used_ = seconds_used_at_start_ + elapsed;
+    minutes_left_ = static_cast<int>(static_cast<std::int32_t>(minutes_allowed_ - time_used_ / kSecondsPerMinute));
+    seconds_used_of_minute_ = static_cast<int>(time_used_ % kSecondsPerMinute);
+    time_is_up_ = minutes_allowed_ * kSecondsPerMinute - time_used_ <= 0;
 }
 
 void Screen::show_minutes_left() {

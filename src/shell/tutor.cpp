@@ -22,6 +22,8 @@ constexpr const char* kNoVgaMessage =
     "     this program.  A graphics card that supports the IBM VGA\n"
     "     display standard is required.";
 
+constexpr const char* kFontMissingFormat = "Font file %s not found.";
+
 // More words than this give more problems than a state file's header can hold anyway; the
 // count is kept within reach of an int.
 constexpr std::size_t kMaxCommandWords = 1000;
@@ -101,12 +103,13 @@ void Tutor::run_tutorial_sequence() {
 }
 
 // The login runs in text mode, before graphics start; what fails until then is shown on the
-// login page, which the fatal message box cannot draw on.
+// login page, which the fatal message box cannot draw on. What the test needs is checked
+// before the student is asked for the ID, not found missing once the test has begun.
 void Tutor::run_test_sequence() {
     TestLogin login(platform_, screen_, session_.state(), [this](int code) { leave_program(code); });
     try {
         paths_ = build_paths(flags_, environment_);
-        store_.index().load_index(paths_.index);
+        check_test_files();
         login.run();
     } catch (const FatalError& error) {
         login.show_failure(error.message());
@@ -114,7 +117,8 @@ void Tutor::run_test_sequence() {
     }
     start_graphics();
     session_.state().count_records();
-    screen_.start_timer(session_.state().header().minutes());
+    const store::StateHeader& header = session_.state().header();
+    screen_.start_timer(header.minutes(), header.seconds_used());
     session_.begin_tutorial();
     session_.problem_loop();
     leave_program(0);
@@ -156,9 +160,19 @@ void Tutor::close_session() {
     leave_program(0);
 }
 
+void Tutor::check_test_files() {
+    if (!open_file(paths_.font, "r")) {
+        throw FatalError(format_text(kFontMissingFormat, paths_.font.c_str()));
+    }
+    store_.index().load_index(paths_.index);
+    if (!open_file(paths_.problem_file, "rb")) {
+        throw FatalError(format_text("The problem file: %s, could not be found.", paths_.problem_file.c_str()));
+    }
+}
+
 void Tutor::start_graphics() {
     if (!open_file(paths_.font, "r")) {
-        start_up_message(format_text("Font file %s not found.", paths_.font.c_str()), 0);
+        start_up_message(format_text(kFontMissingFormat, paths_.font.c_str()), 0);
     }
     // A damaged font file registers no font, and every text on every screen would be blank.
     if (!holds_system_fonts(platform::read_font_file(paths_.font))) {

@@ -50,6 +50,9 @@ private:
     void start_up();
     void run_tutorial_sequence();
     void run_test_sequence();
+    // The font, the index (loaded) and the course a test needs are there; else a FatalError
+    // naming the file.
+    void check_test_files();
     void run_demo_sequence();
     // The menu and the tutorials chosen from it, until F10 on the menu ends the run.
     [[noreturn]] void run_menu_cycle();

@@ -35,6 +35,14 @@ bool valid_problem(int problem) { return problem >= 1 && problem <= kMaxProblems
 
 std::int16_t StateHeader::minutes() const { return read_i16(bytes, kMinutes); }
 void StateHeader::set_minutes(std::int16_t minutes) { write_i16(bytes, kMinutes, minutes); }
+int StateHeader::seconds_used() const {
+    return std::min<int>(read_u16(bytes, kSecondsUsed), kMaxSecondsUsed);
+}
+void StateHeader::set_seconds_used(int seconds) {
+    write_u16(bytes, kSecondsUsed, static_cast<std::uint16_t>(std::clamp(seconds, 0, kMaxSecondsUsed)));
+}
+std::int16_t StateHeader::minutes_given() const { return read_i16(bytes, kMinutesGiven); }
+void StateHeader::set_minutes_given(std::int16_t minutes) { write_i16(bytes, kMinutesGiven, minutes); }
 std::int16_t StateHeader::mark() const { return read_i16(bytes, kMark); }
 void StateHeader::set_mark(std::int16_t mark) { write_i16(bytes, kMark, mark); }
 std::int32_t StateHeader::result() const { return static_cast<std::int32_t>(read_u32(bytes, kResult)); }
@@ -94,7 +102,7 @@ StateHeader fresh_tutorial_header(std::string_view name, std::string_view select
                                   std::string_view date) {
     StateHeader header;
     header.set_minutes(100);
-    header.set_mark(89);
+    header.set_mark(mark::kTutorial);
     header.bytes[kCalculator] = 'Y';
     header.bytes[kGrapher] = 'Y';
     header.bytes[kHelp] = 'Y';

@@ -34,6 +34,8 @@ inline constexpr std::size_t kMaxStateFileSize = (kMaxProblems + 1) * kRecordSiz
 namespace header_field {
 inline constexpr std::size_t kDemoFlag = 0;         // 2 bytes
 inline constexpr std::size_t kMinutes = 2;          // 2 bytes, signed
+inline constexpr std::size_t kSecondsUsed = 4;      // 2 bytes: seconds used of the current minute
+inline constexpr std::size_t kMinutesGiven = 6;     // 2 bytes: a test's time limit as given to it
 inline constexpr std::size_t kMark = 12;            // 2 bytes
 inline constexpr std::size_t kResult = 14;          // 4 bytes
 inline constexpr std::size_t kTries = 16;           // + 2k, 2 bytes signed
@@ -53,6 +55,17 @@ inline constexpr std::size_t kKey = 632;            // + 2k, 2 bytes signed
 inline constexpr std::size_t kRotation = 704;       // + 2k, 2 bytes signed
 }  // namespace header_field
 
+// The recorded mark: what became of a prepared file. Zero in a test ready to sit or under way.
+namespace mark {
+inline constexpr std::int16_t kReady = 0;
+inline constexpr std::int16_t kCollected = 1;  // the results have been collected
+inline constexpr std::int16_t kFinished = 2;   // the report ended the test, or its time did
+inline constexpr std::int16_t kTutorial = 89;  // written by tutorial preparation
+}  // namespace mark
+
+// The seconds of the current minute that the header can hold: 0 to 59.
+inline constexpr int kMaxSecondsUsed = 59;
+
 inline constexpr int kNeverGraded = 117;  // the score of a problem generated but not yet graded
 
 // The 774-byte header with typed access to its fields; problems count from 1.
@@ -62,6 +75,15 @@ public:
 
     std::int16_t minutes() const;
     void set_minutes(std::int16_t minutes);
+    // Seconds already used of the current minute of a test, 0 to 59; a larger value read from
+    // a damaged file counts as 59, so that it never gives time back.
+    int seconds_used() const;
+    void set_seconds_used(int seconds);
+    // The minutes a test was given (by mktest and extend); 0 in files written otherwise.
+    std::int16_t minutes_given() const;
+    void set_minutes_given(std::int16_t minutes);
+    // The seconds of a test still to go: minutes left x 60 - seconds used.
+    int seconds_left() const { return minutes() * 60 - seconds_used(); }
     std::int16_t mark() const;
     void set_mark(std::int16_t mark);
     std::int32_t result() const;

@@ -168,43 +168,40 @@ protected:
         setup.clock = 1'000'000;
         return setup;
     }
-    // A state file of one problem whose first text is `text1`.
-    store::StateFile make_state_file(const ScreenFixture& fixture, lang::VariableStore& block) {
-        store::StateFile state(fixture.folder().file("tutorial.fil"));
-        state.create(store::StateHeader{});
-        block.set_text(lang::store_layout::kText1, "first text");
-        store::ProblemRecord record{};
-        store::pack_problem(block, record);
-        state.append_record(record);
-        state.read_header();
-        state.set_current_problem(1);
-        block.set_text(lang::store_layout::kResponse, "typed so far");
-        return state;
-    }
 };
 
-TEST_F(TimerTest, TestModeExpirySavesTheProblemAndTheMinutesLeft) {
-    ScreenFixture fixture(timed("wait 21m", kTestMode));
-    Screen& screen = fixture.screen();
-    screen.open_problem_screen();
-    lang::VariableStore block;
-    store::StateFile state = make_state_file(fixture, block);
-    screen.start_timer(20);
-    EXPECT_EQ(fixture.platform().poll_key(), 0);
-    const OpenProblem open{state, block};
-    try {
-        screen.tick_timer(&open);
-        FAIL() << "no expiry";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "Time has expired.");
+// The time is kept to the second: minutes allowed and seconds already used of the first
+// minute in, minutes left (as the box shows them) and seconds used of the current minute out.
+TEST_F(TimerTest, CountsTheSecondsAndIsUpWhenEverySecondIsUsed) {
+    struct Case {
+        int minutes, seconds_used;
+        const char* keys;
+        int minutes_left, seconds_of_minute;
+        bool up;
+    };
+    const Case cases[] = {
+        {5, 0, "wait 59", 5, 59, false},
+        {5, 0, "wait 60", 4, 0, false},
+        {5, 0, "wait 299", 1, 59, false},
+        {5, 0, "wait 300", 0, 0, true},
+        {5, 30, "wait 29", 5, 59, false},
+        {5, 30, "wait 269", 1, 59, false},
+        {5, 30, "wait 270", 0, 0, true},
+        {1, 59, "wait 1", 0, 0, true},
+        {20, 0, "wait 90m", -70, 0, true},
+    };
+    for (const Case& c : cases) {
+        ScreenFixture fixture(timed(c.keys, kTestMode));
+        Screen& screen = fixture.screen();
+        screen.start_timer(c.minutes, c.seconds_used);
+        EXPECT_FALSE(screen.time_is_up());
+        fixture.platform().poll_key();
+        screen.tick_timer();
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(screen.minutes_left(), c.minutes_left);
+        EXPECT_EQ(screen.seconds_used_of_minute(), c.seconds_of_minute);
+        EXPECT_EQ(screen.time_is_up(), c.up);
     }
-    store::StateFile saved(state.path());
-    saved.read_header();
-    EXPECT_EQ(saved.header().minutes(), -1);
-    lang::VariableStore reloaded;
-    saved.set_current_problem(1);
-    saved.load_problem(reloaded);
-    EXPECT_EQ(reloaded.text(lang::store_layout::kResponse), "typed so far");
 }
 
 TEST_F(TimerTest, OtherModesNeverEndAndNeverShowTheMinutes) {
@@ -215,7 +212,7 @@ TEST_F(TimerTest, OtherModesNeverEndAndNeverShowTheMinutes) {
         const auto before = fixture.snapshot();
         screen.start_timer(20);
         fixture.platform().poll_key();
-        EXPECT_NO_THROW(screen.tick_timer(nullptr));
+        EXPECT_NO_THROW(screen.tick_timer());
         EXPECT_EQ(screen.minutes_left(), -70);
         EXPECT_EQ(fixture.snapshot(), before);
     }
@@ -227,10 +224,10 @@ TEST_F(TimerTest, TestModeBoxShowsTheMinutesOnceAMinuteHasPassed) {
     screen.open_problem_screen();
     screen.start_timer(30);
     fixture.platform().poll_key();
-    screen.tick_timer(nullptr);
+    screen.tick_timer();
     EXPECT_EQ(count_other(fixture.snapshot(), kTimerInside, kWhite), 0);  // exactly 60 s: not yet
     fixture.platform().poll_key();
-    screen.tick_timer(nullptr);
+    screen.tick_timer();
     EXPECT_GT(count_other(fixture.snapshot(), kTimerInside, kWhite), 0);
     EXPECT_EQ(screen.minutes_left(), 29);
 }

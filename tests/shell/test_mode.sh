@@ -2,7 +2,8 @@
 # Test mode from a prepared diskette: the login refusing a wrong ID and taking the right one
 # with its trailing blanks, a free response graded twice and then refused, the report's result
 # kept in the header and the end of the run; Esc at the login; the diskettes the login refuses
-# (collected, out of time, missing, damaged); and the time running out during the test.
+# (finished, collected, out of time, missing, damaged); the time running out during the test
+# and behind the report; and a diskette without its font or course.
 source "$(dirname "$0")/../script_env.bash"
 export QX_CLOCK=1700000000
 
@@ -67,6 +68,8 @@ logged 'text 15 21 12345     ' walk.log
 # 88 over 2 problems, over 2 again, times 100; the minutes left are kept.
 [ "$(field result)" = 2200 ] || fail "overall result $(field result)"
 [ "$(field minutes)" = 60 ] || fail "minutes left $(field minutes)"
+[ "$(field mark)" = 2 ] || fail "the report did not mark the test finished: $(field mark)"
+cp tutorial.fil finished.fil
 
 # Esc at the login ends the run in order and leaves the diskette as it was.
 make_disk 60 0
@@ -83,6 +86,8 @@ refused() {  # MESSAGE (as the event log writes it)
     logged "box $1" refused.log
     [ "$(tail -n 1 refused.log)" = "exit 1" ] || fail "refused run did not end with exit 1"
 }
+cp finished.fil tutorial.fil
+refused 'This test has already been finished.\x0AAsk operator for a new diskette.'
 make_disk 60 1
 refused 'This test has already been recorded.\x0AAsk operator for a new diskette.'
 logged 'text 8 5 This test has already been recorded.' refused.log
@@ -95,13 +100,35 @@ refused 'There is a problem with this disk.\x0AAsk operator for a new diskette.'
 rm tutorial.fil
 refused 'Error opening test file.\x0AAsk the operator for a new diskette.'
 
-# The time runs out while a problem is open: the answer typed so far and the minutes left are
-# saved, and the diskette then has no time left.
+# The time runs out while a problem is open: the answer typed so far is saved, no time is
+# left, and the test is marked finished with the result its report would have written (one
+# problem of two half right).
 make_disk 60 0
-printf '"12345" Enter Right "5" wait 90m Space\n' > late.txt
+printf '"12345" Enter Right "5" Ctrl+End Space "1" wait 90m Space\n' > late.txt
 [ "$(run_test late.log late.txt)" = 1 ] || fail "time expiry: exit code"
 logged 'box Time has expired.' late.log
-[ "$(field minutes)" = -30 ] || fail "minutes left after expiry: $(field minutes)"
-[ "$(field record.1.response)" = '\x805' ] || fail "the open answer was not saved: $(field record.1.response)"
+[ "$(field minutes)/$(field seconds)" = 0/0 ] || fail "time left after expiry: $(field minutes)/$(field seconds)"
+[ "$(field mark)/$(field result)" = 2/1250 ] || fail "expiry mark/result: $(field mark)/$(field result)"
+[ "$(field record.1.response)" = '\x8051' ] || fail "the open answer was not saved: $(field record.1.response)"
 refused 'No time left on this test!'
+
+# With the report on screen the test is over: the clock running out behind it changes nothing.
+make_disk 1 0
+printf '"12345" Enter F10 wait 5m Space\n' > report.txt
+[ "$(run_test report.log report.txt)" = 0 ] || fail "the report turned into an expiry"
+! grep -q '^box' report.log || fail "a box after the report: $(grep '^box' report.log)"
+[ "$(field mark)/$(field minutes)" = 2/1 ] || fail "after the report: $(field mark)/$(field minutes)"
+
+# What the test needs is checked before the ID is asked for: a missing font or course is
+# named on the login page and ends the run with exit code 1.
+for missing in tutorial.fon probfile.txt; do
+  make_disk 60 0
+  mv "disk/$missing" hidden
+  printf '"12345" Enter Space\n' > key.txt
+  rm -f needs.log
+  [ "$(run_test needs.log key.txt)" = 1 ] || fail "missing $missing: exit code"
+  grep -q '^box .*disk/'"$missing" needs.log || fail "missing $missing not named: $(grep '^box' needs.log)"
+  ! grep -q 'Enter your ID' needs.log || fail "the ID was asked for without $missing"
+  mv hidden "disk/$missing"
+done
 echo ok

@@ -17,6 +17,9 @@ int run_render(const Arguments& args);
 int run_prepare(const Arguments& args);
 int run_show(const Arguments& args);
 int run_formula(const Arguments& args);
+int run_mktest(const Arguments& args);
+int run_extend(const Arguments& args);
+int run_collect(const Arguments& args);
 int run_check(const Arguments& args);
 int run_preview(const Arguments& args);
 

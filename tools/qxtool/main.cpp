@@ -22,6 +22,9 @@ constexpr Command kCommands[] = {
     {"prepare", "prepare COURSE.txt PROBLEMS [--name NAME]", qx::tool::run_prepare},
     {"show", "show [FILE]", qx::tool::run_show},
     {"formula", "formula TEXT [--bind BINDING]", qx::tool::run_formula},
+    {"mktest", "mktest COURSE.txt SPEC (--student NAME --id ID | --roster ROSTER.csv) --minutes N ...", qx::tool::run_mktest},
+    {"extend", "extend FILE --minutes N [--reopen]", qx::tool::run_extend},
+    {"collect", "collect PATH... [--csv FILE] [--db FILE] [--dry-run] [--again]", qx::tool::run_collect},
     {"check", "check COURSE.txt [--seeds N] [--problem N] [--jobs J]", qx::tool::run_check},
     {"preview", "preview COURSE.txt N [--seed S] -o DIR [--font PATH]", qx::tool::run_preview},
 };

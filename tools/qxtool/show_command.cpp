@@ -32,6 +32,7 @@ std::string flag_of(const store::StateHeader& header, std::size_t offset) {
 
 void print_header(const store::StateHeader& header) {
     print("minutes", std::to_string(header.minutes()));
+    print("seconds", std::to_string(header.seconds_used()));
     print("mark", std::to_string(header.mark()));
     print("result", std::to_string(header.result()));
     print("id", text_of(header, kId, 10));

@@ -1,0 +1,65 @@
+// A test's state file as its operator handles it: the status it has reached, the figures its
+// report computes, and reading or rewriting a whole file outside the tutor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/state_file.h"
+
+namespace qx::store {
+
+enum class TestStatus { ready, in_progress, finished, expired };
+
+// "ready", "in progress", "finished" or "expired".
+const char* status_name(TestStatus status);
+
+// Finished: the report ended the test, or its time ran out (expired) - the recorded mark says
+// so, and a collected file whose result the report wrote. Ready: no problem tried and no time
+// used since the test was made. Anything else is in progress.
+TestStatus test_status(const StateHeader& header);
+
+// The score the report counts for problem k: its score when it has been tried, else 0.
+int counted_score(const StateHeader& header, int problem);
+
+struct ReportTotal {
+    double total_score = 0;           // the report's "Total score"
+    std::int32_t overall_result = 0;  // kept at offset 14 of the header
+};
+// Each tried problem counts score / n; a header without problems totals 0.
+ReportTotal report_total(const StateHeader& header);
+
+// What an operator collects from one test: its particulars, status and time left, the
+// report's total, and each problem's key, tries and the score the report counts for it.
+struct TestSummary {
+    struct Problem {
+        int key = 0;
+        int tries = 0;
+        int score = 0;
+    };
+    std::string id;  // without the blanks a short ID is stored with
+    std::string student;
+    std::string class_name;
+    std::string spec;
+    std::string date;
+    TestStatus status = TestStatus::ready;
+    int minutes_left = 0;
+    double total_score = 0;
+    std::vector<Problem> problems;
+};
+TestSummary summarize_test(const StateHeader& header);
+
+// The end of a test, by its report or by its time: the overall result written and the file
+// marked finished, so that the login refuses it from then on.
+void mark_finished(StateHeader& header);
+
+// Reads the header of a state file and checks that every record it counts is there. A file
+// that cannot be read, is too short, or counts more problems than a header holds is a
+// FatalError naming the file and the fault.
+StateHeader read_whole_state_file(const std::string& path);
+
+// Writes `header` over the first bytes of the state file at `path`.
+void write_state_header(const std::string& path, const StateHeader& header);
+
+}  // namespace qx::store

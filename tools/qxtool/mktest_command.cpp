@@ -1,0 +1,267 @@
+// qxtool mktest: test state files made out to students. Each is prepared as `prepare` does,
+// then its header holds the student's name, the ID as the login compares it, the minutes, the
+// class as the tutorial name, the permissions, and the mark of a test ready to sit. Everything
+// is checked before anything is written, and each file is built beside its place and moved
+// there only when complete, so a refusal or a failed build leaves the folder as it was.
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "commands.h"
+#include "csv.h"
+#include "options.h"
+#include "platform/errors.h"
+#include "platform/platform.h"
+#include "store/prepare_file.h"
+#include "store/selection.h"
+
+namespace qx::tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace field = store::header_field;
+
+constexpr const char* kUsage =
+    "usage: qxtool mktest COURSE.txt SPEC --student NAME --id ID --minutes N [--class NAME] "
+    "[--deny LIST] [-o FILE]\n"
+    "       qxtool mktest COURSE.txt SPEC --roster ROSTER.csv --minutes N [--class NAME] "
+    "[--deny LIST] -o DIR\n";
+constexpr std::size_t kNameRoom = 79;  // the 80-byte fields keep their terminator
+constexpr std::size_t kIdDigits = 9;
+constexpr int kMaxMinutes = 32767;
+constexpr const char* kFileName = "tutorial.fil";
+
+int usage() {
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+struct Student {
+    std::string name;
+    std::string id;
+    int minutes = 0;
+    int line = 0;  // of the roster; 0 on the command line
+};
+
+// What every test of one run shares.
+struct TestPlan {
+    std::string course;
+    std::string selection;
+    std::string class_name;
+    bool calculator = true, grapher = true, help = true;
+    std::int64_t clock = 0;
+};
+
+// Each check gives the fault in words, or an empty text when there is none.
+std::string id_fault(const std::string& id) {
+    const bool digits = !id.empty() && id.size() <= kIdDigits &&
+                        id.find_first_not_of("0123456789") == std::string::npos;
+    return digits ? "" : format_text("the ID \"%s\" is not 1 to 9 digits", id.c_str());
+}
+
+std::string name_fault(const std::string& name) {
+    if (name.empty()) return "the student's name is empty";
+    if (name.size() > kNameRoom) return format_text("the student's name is longer than %zu characters", kNameRoom);
+    return "";
+}
+
+std::optional<int> minutes_of(const std::string& text) { return parse_number(text, 1, kMaxMinutes); }
+
+std::string minutes_fault(const std::string& text) {
+    return minutes_of(text) ? "" : format_text("the minutes \"%s\" are not a whole number from 1 to 32767", text.c_str());
+}
+
+// A fault as a sentence of its own.
+std::string sentence(const std::string& fault) {
+    std::string text = fault + ".";
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// On the command line the fault is the message; in a roster it follows the row's line.
+[[noreturn]] void refuse(const Student& student, const std::string& roster, const std::string& fault) {
+    if (student.line == 0) throw FatalError(sentence(fault));
+    throw FatalError(format_text("%s:%d: %s.", roster.c_str(), student.line, fault.c_str()));
+}
+
+void read_deny_list(const std::string& list, TestPlan& plan) {
+    std::stringstream words(list);
+    std::string word;
+    while (std::getline(words, word, ',')) {
+        if (word == "help") {
+            plan.help = false;
+        } else if (word == "calculator") {
+            plan.calculator = false;
+        } else if (word == "grapher") {
+            plan.grapher = false;
+        } else {
+            throw FatalError(format_text("--deny takes help, calculator and grapher, not \"%s\".", word.c_str()));
+        }
+    }
+}
+
+// The login compares the nine cells typed, blanks included: a short ID is kept with blanks.
+std::string stored_id(const std::string& id) { return id + std::string(kIdDigits - id.size(), ' '); }
+
+store::StateHeader test_header(const TestPlan& plan, const Student& student) {
+    store::StateHeader header = store::fresh_tutorial_header(plan.class_name, plan.selection,
+                                                             platform::format_local_date(plan.clock));
+    header.set_text(field::kStudent, kNameRoom + 1, student.name);
+    header.set_text(field::kId, kIdDigits + 1, stored_id(student.id));
+    header.set_minutes(static_cast<std::int16_t>(student.minutes));
+    header.set_minutes_given(static_cast<std::int16_t>(student.minutes));
+    header.set_mark(store::mark::kReady);
+    header.bytes[field::kCalculator] = plan.calculator ? 'Y' : 'N';
+    header.bytes[field::kGrapher] = plan.grapher ? 'Y' : 'N';
+    header.bytes[field::kHelp] = plan.help ? 'Y' : 'N';
+    return header;
+}
+
+// The tests being written: each built under a name of its own beside its place, and moved
+// there once every one is built; otherwise what was built and the folders made are removed.
+class TestBatch {
+public:
+    ~TestBatch() {
+        if (done_) return;
+        std::error_code ignored;
+        for (const Entry& entry : entries_) fs::remove(entry.part, ignored);
+        for (auto folder = made_folders_.rbegin(); folder != made_folders_.rend(); ++folder) {
+            fs::remove(*folder, ignored);  // only when empty
+        }
+    }
+
+    void build(const TestPlan& plan, const Student& student, const fs::path& target, std::int64_t clock) {
+        make_folders(target.parent_path());
+        const fs::path part = target.string() + ".part";
+        entries_.push_back(Entry{part, target});
+        store::prepare_state_file(plan.course, test_header(plan, student), part.string(), clock);
+    }
+
+    void commit() {
+        for (const Entry& entry : entries_) fs::rename(entry.part, entry.target);
+        done_ = true;
+    }
+
+private:
+    struct Entry {
+        fs::path part, target;
+    };
+
+    void make_folders(const fs::path& folder) {
+        if (folder.empty() || fs::exists(folder)) return;
+        make_folders(folder.parent_path());
+        if (!fs::create_directory(folder)) throw FatalError(format_text("Cannot make %s.", folder.c_str()));
+        made_folders_.push_back(folder);
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<fs::path> made_folders_;
+    bool done_ = false;
+};
+
+void refuse_existing(const fs::path& target, const Student& student, const std::string& roster) {
+    if (fs::exists(target)) {
+        refuse(student, roster, format_text("there is a file at %s already, and mktest does not write over it", target.c_str()));
+    }
+}
+
+// The roster's header line names its columns; each later row is one student.
+std::vector<Student> read_roster(const std::string& path, int default_minutes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw FatalError(format_text("Cannot open %s.", path.c_str()));
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<CsvRow> rows = read_csv(text, path);
+    if (rows.empty()) throw FatalError(format_text("%s: the roster is empty.", path.c_str()));
+    int id_column = -1, student_column = -1, minutes_column = -1;
+    for (std::size_t c = 0; c < rows[0].fields.size(); ++c) {
+        const std::string& name = rows[0].fields[c];
+        if (name == "id") id_column = static_cast<int>(c);
+        if (name == "student") student_column = static_cast<int>(c);
+        if (name == "minutes") minutes_column = static_cast<int>(c);
+    }
+    if (id_column < 0 || student_column < 0) {
+        throw FatalError(format_text("%s:%d: the header line must name the columns id and student.", path.c_str(),
+                                     rows[0].line));
+    }
+    std::vector<Student> students;
+    std::set<std::string> ids;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const CsvRow& row = rows[r];
+        const auto cell = [&row](int column) {
+            return column >= 0 && static_cast<std::size_t>(column) < row.fields.size() ? row.fields[column] : "";
+        };
+        Student student{cell(student_column), cell(id_column), default_minutes, row.line};
+        if (row.fields.size() > rows[0].fields.size()) refuse(student, path, "the row has more fields than the header line");
+        for (const std::string& fault : {id_fault(student.id), name_fault(student.name)}) {
+            if (!fault.empty()) refuse(student, path, fault);
+        }
+        const std::string own_minutes = cell(minutes_column);
+        if (!own_minutes.empty()) {
+            if (const std::string fault = minutes_fault(own_minutes); !fault.empty()) refuse(student, path, fault);
+            student.minutes = *minutes_of(own_minutes);
+        }
+        if (!ids.insert(student.id).second) refuse(student, path, format_text("the ID %s is given twice", student.id.c_str()));
+        students.push_back(student);
+    }
+    return students;
+}
+
+}  // namespace
+
+int run_mktest(const Arguments& args) {
+    const auto options = parse_options(args, {{"--student", true}, {"--id", true}, {"--minutes", true},
+                                              {"--class", true}, {"--deny", true}, {"-o", true},
+                                              {"--roster", true}});
+    if (!options || options->positional.size() != 2 || !options->has("--minutes")) return usage();
+    const bool roster = options->has("--roster");
+    if (roster ? (options->has("--student") || options->has("--id") || !options->has("-o"))
+               : (!options->has("--student") || !options->has("--id"))) {
+        return usage();
+    }
+
+    TestPlan plan;
+    plan.course = options->positional[0];
+    plan.selection = platform::unescape_text(options->positional[1]);
+    plan.class_name = options->has("--class") ? platform::unescape_text(*options->value("--class"))
+                                              : fs::path(plan.course).stem().string();
+    plan.clock = clock_now();
+    if (plan.class_name.size() > kNameRoom) {
+        throw FatalError(format_text("The class name is longer than %zu characters.", kNameRoom));
+    }
+    if (plan.selection.size() > store::kMaxSelectionLength) {
+        throw FatalError("The specification is longer than 255 characters.");
+    }
+    if (const std::string fault = minutes_fault(*options->value("--minutes")); !fault.empty()) {
+        throw FatalError(sentence(fault));
+    }
+    const int minutes = *minutes_of(*options->value("--minutes"));
+    if (options->has("--deny")) read_deny_list(*options->value("--deny"), plan);
+
+    TestBatch batch;
+    if (!roster) {
+        const Student student{platform::unescape_text(*options->value("--student")), *options->value("--id"), minutes, 0};
+        for (const std::string& fault : {id_fault(student.id), name_fault(student.name)}) {
+            if (!fault.empty()) refuse(student, "", fault);
+        }
+        const fs::path target = options->value("-o").value_or(kFileName);
+        refuse_existing(target, student, "");
+        batch.build(plan, student, target, plan.clock);
+    } else {
+        const std::string roster_path = *options->value("--roster");
+        const std::vector<Student> students = read_roster(roster_path, minutes);
+        const fs::path folder = *options->value("-o");
+        for (const Student& student : students) refuse_existing(folder / student.id / kFileName, student, roster_path);
+        // Each student's problems are drawn from a clock of their own, one second apart.
+        std::int64_t clock = plan.clock;
+        for (const Student& student : students) batch.build(plan, student, folder / student.id / kFileName, clock++);
+    }
+    batch.commit();
+    return 0;
+}
+
+}  // namespace qx::tool
