@@ -92,13 +92,32 @@ double kept_root(double root) {
     return std::strtod(text, nullptr);
 }
 
-// The value of the tree with x set, or nothing when it has none there.
-std::optional<double> value_at(FormulaContext& context, ExprNode& tree, double x) {
+// The two sides of a relation, each parsed on its own so that a bracket cannot pair across
+// the relation sign.
+struct Sides {
+    ExprTree left;
+    ExprTree right;
+};
+
+std::optional<Sides> parse_sides(FormulaContext& context, const std::string& left, const std::string& right) {
+    if (is_blank(left) || is_blank(right)) return std::nullopt;
+    Sides sides;
+    sides.left = parse_formula(context, left);
+    if (context.syntax_error || !sides.left) return std::nullopt;
+    sides.right = parse_formula(context, right);
+    if (context.syntax_error || !sides.right) return std::nullopt;
+    return sides;
+}
+
+// left - right with x set, or nothing when either side has no value there.
+std::optional<double> difference_at(FormulaContext& context, Sides& sides, double x) {
     context.variables.fill(kUndefinedMarker);
     context.variables[kSlotX] = x;
-    const double value = evaluate_tree(context, tree);
+    const double left = evaluate_tree(context, *sides.left);
     if (context.undefined) return std::nullopt;
-    return value;
+    const double right = evaluate_tree(context, *sides.right);
+    if (context.undefined) return std::nullopt;
+    return left - right;
 }
 
 // left R right, as a condition on x: the difference left - right is linear in x, a·x + b, and
@@ -106,15 +125,14 @@ std::optional<double> value_at(FormulaContext& context, ExprNode& tree, double x
 // or the difference is not linear in x.
 bool solve_relation(FormulaContext& context, const std::string& left, char relation, const std::string& right,
                     Solutions& solutions) {
-    if (is_blank(left) || is_blank(right)) return false;
-    ExprTree tree = parse_formula(context, "(" + left + ")-(" + right + ")");
-    if (context.syntax_error || !tree) return false;
-    const std::optional<double> at_zero = value_at(context, *tree, 0.0);
-    const std::optional<double> at_one = value_at(context, *tree, 1.0);
+    std::optional<Sides> sides = parse_sides(context, left, right);
+    if (!sides) return false;
+    const std::optional<double> at_zero = difference_at(context, *sides, 0.0);
+    const std::optional<double> at_one = difference_at(context, *sides, 1.0);
     if (!at_zero || !at_one) return false;
     const double slope = *at_one - *at_zero;
     for (double x : kLinearityChecks) {
-        const std::optional<double> value = value_at(context, *tree, x);
+        const std::optional<double> value = difference_at(context, *sides, x);
         if (!value || !nearly_equal(*at_zero + slope * x, *value)) return false;
     }
     const bool strict = is_strict(relation);

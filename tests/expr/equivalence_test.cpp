@@ -356,6 +356,9 @@ TEST(Equivalence, SameinequalSolvesLinearInequalities) {
         {"x" SUP "2" SUB "<4", "-2<x<2", false},
         {"3<5", "3<5", false},
         {"y<3", "y<3", false},
+        // Each side is a formula of its own: brackets do not pair across a relation.
+        {"1)+(2<x", "x>3", false},
+        {"(x<3)", "x<3", false},
     });
 }
 
