@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 
+#include "check/problem_check.h"
 #include "lang/interpreter.h"
 #include "mathtext/codes.h"
 #include "mathtext/layout_context.h"
@@ -118,8 +119,7 @@ std::string wrong_response(const lang::VariableStore& block) {
     const char type = static_cast<char>(block.bytes[layout::kType]);
     const std::string answer(block.text(layout::kAnswer));
     if (type != 'R') return shell::wrong_answer(type, answer, "");
-    const std::string prompt(block.text(layout::kPrompt));
-    const std::string typed = answer.compare(0, prompt.size(), prompt) == 0 ? answer : prompt + answer;
+    const std::string typed = typed_answer(block.text(layout::kPrompt), answer);
     return std::string(1, static_cast<char>(mathtext::MT_ANSWER_LINE)) + typed + "+1";
 }
 

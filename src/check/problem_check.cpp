@@ -255,7 +255,7 @@ Responses responses_for(const lang::VariableStore& part) {
     // An answer that already starts with the prompt is typed as it stands.
     const std::string line(1, static_cast<char>(mathtext::MT_ANSWER_LINE));
     const std::string prompt(part.text(layout::kPrompt));
-    const std::string typed = answer.compare(0, prompt.size(), prompt) == 0 ? answer : prompt + answer;
+    const std::string typed = typed_answer(prompt, answer);
     responses.own = line + typed;
     responses.wrong.push_back({"the answer plus 1", line + typed + "+1"});
     responses.wrong.push_back({"an empty answer", line + prompt});
@@ -382,6 +382,18 @@ Findings check_grading_compiles(const CourseProblems& problems, const IndexRecor
                        format_text("grading routine %d does not compile:\n", routine.number) + error.message());
     }
     return findings;
+}
+
+std::string typed_answer(std::string_view prompt, std::string_view answer) {
+    const auto unblanked = [](std::string_view text) {
+        std::string kept;
+        for (char c : text)
+            if (c != ' ') kept += c;
+        return kept;
+    };
+    const std::string bare_prompt = unblanked(prompt);
+    if (unblanked(answer).compare(0, bare_prompt.size(), bare_prompt) == 0) return std::string(answer);
+    return std::string(prompt) + std::string(answer);
 }
 
 int line_named_in(const std::string& message, int fallback) {

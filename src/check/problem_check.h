@@ -3,6 +3,8 @@
 // wrong answers graded by the grading routine its key names.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/course_text.h"
@@ -28,6 +30,10 @@ ProblemOutcome check_problem(const CourseProblems& problems, const store::IndexR
 
 // Compiles grading routine `routine` alone, so that a routine no problem reaches is checked too.
 Findings check_grading_compiles(const CourseProblems& problems, const store::IndexRecord& routine);
+
+// What a student types below the line to give `answer` after `prompt`: the answer alone when
+// it already begins with the prompt (blanks aside), else the prompt followed by the answer.
+std::string typed_answer(std::string_view prompt, std::string_view answer);
 
 // The line an algorithm's message names (its listing's line number, or "line N"), else
 // `fallback`.

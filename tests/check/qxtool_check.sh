@@ -95,5 +95,9 @@ for bad in "" "base.txt --seeds" "base.txt --seeds 0" "base.txt --jobs x" "base.
 done
 "$qxtool" check zedevur.txt --seeds 2 2>err.txt >/dev/null
 [ ! -s err.txt ] || fail "stderr not empty without a terminal: $(cat err.txt)"
+# On a terminal (script gives the run one) the bar counts the problems up to the last.
+bar=$(script -qec "'$qxtool' check zedevur.txt --seeds 2 --jobs 2 >/dev/null" /dev/null | tr '\r' '\n')
+grep -q '^\[#*\.*\] 1/16 problems$' <<<"$bar" && grep -q '^\[#\{40\}\] 16/16 problems$' <<<"$bar" ||
+    fail "no progress bar on a terminal: $bar"
 
 [ $failures -eq 0 ] || fail "$failures planted faults not found"
