@@ -122,8 +122,8 @@ public:
     }
 
     // The window shows what a fresh drawing of the text shows, except in the cursor's cell.
-    // Until the text first changes, the window may still hold the first drawing, whose lines
-    // run to the window's width, with the answer drawing over it.
+    // Until the text first changes, the window may still hold the first drawing (drawn as a
+    // redraw draws, without clearing), with the answer drawing over it.
     void expect_fresh_drawing() {
         const int clean = differing_pixels(false);
         if (clean == 0) return;
@@ -135,7 +135,8 @@ public:
         TestScreen reference;
         int row = kOriginRow, column = kOriginColumn;
         if (over_first_drawing)
-            reference.renderer.draw_math_text(row, column, start_text_, 1, 0);
+            reference.renderer.draw_answer_text(start_text_, row, column, kOriginRow, kOriginColumn,
+                                                reference.context.cells, false);
         row = kOriginRow;
         column = kOriginColumn;
         reference.context.clear_cells();
