@@ -2,11 +2,10 @@
 #include "store/test_file.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <vector>
+#include <cstring>
 
 #include "platform/errors.h"
-#include "platform/file_handle.h"
+#include "platform/file_system.h"
 
 namespace qx::store {
 
@@ -89,23 +88,22 @@ void mark_finished(StateHeader& header) {
 }
 
 StateHeader read_whole_state_file(const std::string& path) {
-    FileHandle file = open_file(path, "rb");
-    if (!file) throw FatalError(format_text("%s: cannot be opened.", path.c_str()));
+    platform::FileContents contents = platform::read_whole_file(platform::system_files(), path, kMaxStateFileSize);
+    using Status = platform::FileContents::Status;
+    switch (contents.status) {
+        case Status::read: break;
+        case Status::cannot_open: throw FatalError(format_text("%s: cannot be opened.", path.c_str()));
+        case Status::not_a_file: throw FatalError(format_text("%s: not a file.", path.c_str()));
+        case Status::too_large: throw FatalError(format_text("%s: larger than a state file.", path.c_str()));
+        case Status::read_failed:
+            throw FatalError(format_text("%s: cannot be read: %s.", path.c_str(), std::strerror(contents.error)));
+    }
+    if (!complete_state_image(contents.bytes)) {
+        throw FatalError(format_text("%s: not a whole state file (cut short, or fewer records than its header counts).",
+                                     path.c_str()));
+    }
     StateHeader header;
-    if (std::fread(header.bytes.data(), 1, kHeaderSize, file.get()) != kHeaderSize) {
-        throw FatalError(format_text("%s: too short for a state file header.", path.c_str()));
-    }
-    const int count = header.count();
-    if (count < 0 || count > kMaxProblems) {
-        throw FatalError(format_text("%s: the header counts %d problems.", path.c_str(), count));
-    }
-    std::vector<std::uint8_t> record(kRecordSize);
-    for (int k = 1; k <= count; ++k) {
-        std::fseek(file.get(), static_cast<long>(k) * static_cast<long>(kRecordSize), SEEK_SET);
-        if (std::fread(record.data(), 1, kRecordSize, file.get()) != kRecordSize) {
-            throw FatalError(format_text("%s: the record of problem %d is missing.", path.c_str(), k));
-        }
-    }
+    std::copy_n(contents.bytes.begin(), kHeaderSize, header.bytes.begin());
     return header;
 }
 

@@ -54,8 +54,8 @@ TestSummary summarize_test(const StateHeader& header);
 // marked finished, so that the login refuses it from then on.
 void mark_finished(StateHeader& header);
 
-// Reads the header of a state file and checks that every record it counts is there. A file
-// that cannot be read, is too short, or counts more problems than a header holds is a
+// Reads a whole state file and gives its header. A file that cannot be read, or is not whole
+// (cut inside a slot, larger than 36 slots, fewer records than its header counts), is a
 // FatalError naming the file and the fault.
 StateHeader read_whole_state_file(const std::string& path);
 

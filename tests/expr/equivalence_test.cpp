@@ -152,6 +152,10 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         {"2ln x", "ln(x" SUP "2" SUB ")", false},
         {"ln(x" SUP "2" SUB ")", "2ln|x|", true},
         {"(" ROOT("x") ")" SUP "2" SUB, "x", false},
+        {"(" ROOT("x" SUP "2" SUB "-1") ")" SUP "2" SUB, "x" SUP "2" SUB "-1", false},
+        {"(" ROOT("x" SUP "2" SUB "-1") ")" SUP "2" SUB, "|x" SUP "2" SUB "-1|", false},
+        // Gaps at single points are no difference.
+        {FRAC("1", FRAC("1", "x")), "x", true},
         {"e" SUP "ln x" SUB, "x", false},
         {"ln(xy)", "ln x+ln y", false},
         {ROOT("x") ROOT("x+1"), ROOT("x" SUP "2" SUB "+x"), false},
@@ -164,6 +168,12 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         {ROOT("x-300"), ROOT("x-301"), false},
         {ROOT("-x-40"), ROOT("-x-40"), true},
         {ROOT("x-30"), ROOT("30-x"), false},
+        // A factorial has values at whole numbers: formulas with one are compared there.
+        {"(n+1)" FACT, "(n+1)n" FACT, true},
+        {FRAC("(n+1)" FACT, "n" FACT), "n+1", true},
+        {"n" FACT, "n", false},
+        {FRAC("n" FACT, "(n-2)" FACT), "n" SUP "2" SUB "-n", true},
+        {FRAC("n" FACT, "(n-2)" FACT), "n" SUP "2" SUB "+n", false},
         // The tolerance stays that of nearly_equal.
         {"1000x", "1000.5x", true},
         {"1000x", "1002x", false},
@@ -199,8 +209,12 @@ TEST(Equivalence, SamelinequatComparesProportionalEquations) {
         {"y=2x+1", "2x-y=-1", true},
         {"x+y", "x+y=2", false},
         {"x+y=1", "x+y+z=1", false},
-        // The difference vanishes at the first point.
-        {"x=1.231", "x=1.231", false},
+        // Lines through the first test point are compared at the next one.
+        {"x=1.231", "x=1.231", true},
+        {"x=1.231", "2x=2.462", true},
+        {"y=1.312", "x=1.231", false},
+        {"x+y=2.543", "x+y=3", false},
+        {"x=1.231", "x=1.231+y-1.312", false},
     });
 }
 

@@ -25,7 +25,7 @@ constexpr std::int64_t kClock = 1700000000;
 constexpr const char* kCourse = "zedevur";
 // Every kind of problem of the course: multiple choice (4), selective choice (7), free
 // responses, and the structured answers of the editor (11 on).
-constexpr const char* kTestSelection = "4 7 1 5 11 12 13 14 15 16 17 18";
+constexpr const char* kTestSelection = "4 7 106 1 301 1005 11 12 13 14 15 16 17 18";
 // Typed at the login, the ID fills its nine cells with blanks behind it.
 constexpr const char* kTestId = "12345    ";
 constexpr const char* kReadyTest = "ready_test.fil";

@@ -79,6 +79,21 @@ printf 'Enter Enter\n' > resume.txt
 [ "$(run resume.log resume.txt)" = 0 ] || fail "the earlier tutorial does not resume"
 cmp -s earlier.fil tutorial.fil || fail "resuming changed tutorial.fil"
 
+# A folder that cannot be written (the superuser writes every folder, so only others see it):
+# the save is refused with the system's reason and the tutorial stays as it was.
+if [ "$(id -u)" != 0 ]; then
+    mkdir locked && cp earlier.fil course.txt course.inx tutorial.fon locked/ && mv locked/earlier.fil locked/tutorial.fil
+    chmod a-w locked
+    printf 'Enter Enter Right "5" Ctrl+End\n' > locked.txt
+    set +e
+    (cd locked && QX_KEYS=../locked.txt QX_EVENTS=../locked.log "$build/qxtut" /course >/dev/null 2>&1); code=$?
+    set -e
+    chmod u+w locked
+    [ "$code" = 1 ] || fail "read-only folder: exit $code"
+    logged 'box Error saving the tutorial file: Permission denied.\x0AThe work saved before is kept.' locked.log
+    cmp -s earlier.fil locked/tutorial.fil || fail "read-only folder: the file was changed"
+fi
+
 # A state file cut short or replaced by another file: refused when it is resumed, and kept.
 damaged() {  # HOW: the file is damaged by the command HOW
     cp earlier.fil tutorial.fil

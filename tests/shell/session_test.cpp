@@ -113,6 +113,15 @@ TEST(Grading, NothingBelowTheLineIsNotGraded) {
     }
 }
 
+// "^" types the division sign, so both status lines of a free response say how a power is typed.
+TEST(Grading, StatusLinesTellHowAPowerIsTyped) {
+    SessionFixture f;
+    f.begin({ProblemSpec{}});
+    EXPECT_EQ(f.screen().status_text(), "Put work above the line, put answer below the line.  Power: Ctrl+E");
+    f.keys({'x'});
+    EXPECT_EQ(f.screen().status_text(), " Put your answer below the line.  Power: Ctrl+E or Ctrl+\xEE.  Caret: ^");
+}
+
 // Down from the work area goes after the prompt, so a fraction typed there is the answer.
 TEST(Grading, DownFromTheWorkAreaTypesAfterThePrompt) {
     SessionFixture f;

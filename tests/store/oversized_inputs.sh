@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every file read whole is refused, with a message naming it, when it is larger than its
 # reader can use or is no regular file at all (/dev/zero would otherwise be read for ever):
-# algorithms given to qxtool, courses, indexes, key scripts and the demo's algorithm. A file
+# algorithms given to qxtool, courses, indexes, rosters, key scripts and the demo's algorithm. A file
 # at the limit is still read. Large files are sparse, so they take no room on the disk.
 source "$(dirname "$0")/../script_env.bash"
 export QX_CLOCK=1700000000
@@ -13,6 +13,7 @@ sized limit.pas 65535
 sized big.pas 65536
 sized big.txt $((64 * 1024 * 1024 + 1))
 sized big.keys $((4 * 1024 * 1024 + 1))
+sized big.csv $((4 * 1024 * 1024 + 1))
 
 # A command, its exit code and the message it must print on stderr. Each run is given ten
 # seconds: one that reads without bound fails by running out of them.
@@ -33,6 +34,9 @@ check 1 "The file: /dev/zero, is not a regular file." "$build/qxtool" run /dev/z
 check 1 "$(too_large big.txt 67108864)" "$build/qxtool" index big.txt
 check 1 "The file: /dev/zero, is not a regular file." "$build/qxtool" index /dev/zero
 check 1 "$(too_large big.txt 67108864)" "$build/qxtool" check big.txt
+check 1 "$(too_large big.txt 67108864)" "$build/qxtool" preview big.txt 1 -o preview
+check 1 "$(too_large big.csv 4194304)" "$build/qxtool" mktest zedevur.txt 1 --roster big.csv --minutes 10 -o tests
+check 1 "The file: /dev/zero, is not a regular file." "$build/qxtool" mktest zedevur.txt 1 --roster /dev/zero --minutes 10 -o tests
 # A text at the limit is read and compiled: its zero bytes are no algorithm.
 set +e
 "$build/qxtool" compile limit.pas 2> err.txt; code=$?
