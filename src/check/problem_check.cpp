@@ -86,8 +86,11 @@ public:
 
 private:
     int number() const { return problem_.number; }
-    // The first line of the algorithm that assigns `name` (":=" or "::="), else the marker's.
+    // The line that set `name` for the part being checked: the first of its lines that assigns
+    // it (":=" or "::="), else the last such line of the parts before it, else the marker's.
     int line_setting(std::string_view name) const;
+    std::string lower_line(int number) const;
+    bool assigns(int number, std::string_view name) const;
     std::string where() const { return format_text("problem %d, seed %lld: ", number(), static_cast<long long>(seed_)); }
     bool build(std::vector<lang::VariableStore>& parts);
     void check_part(const lang::VariableStore& part, const std::string& which);
@@ -104,26 +107,64 @@ private:
     std::unique_ptr<lang::Interpreter> interpreter_;
     std::unique_ptr<mathtext::MathTextContext> text_context_;
     int marker_line_;
+    std::size_t part_index_ = 0;
     ProblemOutcome outcome_;
     bool grading_failed_ = false;
     bool message_checked_ = false;
 };
 
+namespace {
+
+bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Where the word `name` stands in `line` (already in lower case) outside quotes, each place
+// given as the position just after it.
+std::vector<std::size_t> word_ends(const std::string& line, std::string_view name) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+        if (at > 0 && word_char(line[at - 1])) continue;
+        const std::size_t after = at + name.size();
+        if (after < line.size() && word_char(line[after])) continue;
+        if (std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), '\'') % 2 == 1) continue;
+        ends.push_back(after);
+    }
+    return ends;
+}
+
+}  // namespace
+
+std::string ProblemChecker::lower_line(int number) const {
+    std::string line(problems_.course.line(static_cast<std::size_t>(number)));
+    for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return line;
+}
+
+bool ProblemChecker::assigns(int number, std::string_view name) const {
+    const std::string line = lower_line(number);
+    for (std::size_t after : word_ends(line, name)) {
+        while (after < line.size() && line[after] == ' ') ++after;
+        if (line.compare(after, 2, ":=") == 0 || line.compare(after, 3, "::=") == 0) return true;
+    }
+    return false;
+}
+
 int ProblemChecker::line_setting(std::string_view name) const {
     const CourseText& course = problems_.course;
+    const int first = marker_line_ + 1;
     const int last = course.line_of(problem_.text_offset + (problem_.text_length ? problem_.text_length - 1 : 0));
-    const auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (int number = marker_line_ + 1; number <= last; ++number) {
-        std::string line(course.line(static_cast<std::size_t>(number)));
-        for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
-            if (at > 0 && word_char(line[at - 1])) continue;
-            std::size_t after = at + name.size();
-            if (after < line.size() && word_char(line[after])) continue;
-            while (after < line.size() && line[after] == ' ') ++after;
-            if (line.compare(after, 2, ":=") == 0 || line.compare(after, 3, "::=") == 0) return number;
-        }
-    }
+    // The part being checked was written by the lines from the eject before it to its own
+    // eject (an eject in a loop writes several parts from the last stretch).
+    std::vector<int> ejects;
+    for (int number = first; number <= last; ++number)
+        if (!word_ends(lower_line(number), "eject").empty()) ejects.push_back(number);
+    const std::size_t stretch = std::min(part_index_, ejects.size());
+    const int from = stretch == 0 ? first : ejects[stretch - 1];
+    const int to = stretch < ejects.size() ? ejects[stretch] : last;
+    for (int number = from; number <= to; ++number)
+        if (assigns(number, name)) return number;
+    // A part keeps what the parts before it set.
+    for (int number = from - 1; number >= first; --number)
+        if (assigns(number, name)) return number;
     return marker_line_;
 }
 
@@ -146,6 +187,7 @@ ProblemOutcome ProblemChecker::run(int seeds) {
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const std::string which = parts.size() == 1 ? "" : format_text("part %zu: ", i + 1);
             const std::size_t before = outcome_.findings.list().size();
+            part_index_ = i;
             check_part(parts[i], which);
             // A fault that shows for one seed shows for most: the first seed that shows any is
             // reported, and the problem's other seeds are not tried.
