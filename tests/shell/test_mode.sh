@@ -112,6 +112,20 @@ logged 'box Time has expired.' late.log
 [ "$(field record.1.response)" = '\x8051' ] || fail "the open answer was not saved: $(field record.1.response)"
 refused 'No time left on this test!'
 
+# A run closed while a screen waits for a key (the key summary, the math help, a graded
+# answer's message) is charged the time spent there; past the limit, the close is an expiry.
+for keys in 'F2 wait 100' 'F1 wait 100' 'Right "5" Ctrl+End wait 100'; do
+  make_disk 60 0
+  printf '"12345" Enter %s\n' "$keys" > held.txt
+  [ "$(run_test held.log held.txt)" = 0 ] || fail "$keys: exit code"
+  [ "$(field minutes)/$(field seconds)" = 59/40 ] || fail "$keys: time left $(field minutes)/$(field seconds)"
+done
+make_disk 1 0
+printf '"12345" Enter F2 wait 61\n' > held.txt
+[ "$(run_test held.log held.txt)" = 1 ] || fail "a close past the limit: exit code"
+logged 'box Time has expired.' held.log
+[ "$(field mark)/$(field minutes)" = 2/0 ] || fail "a close past the limit: $(field mark)/$(field minutes)"
+
 # With the report on screen the test is over: the clock running out behind it changes nothing.
 make_disk 1 0
 printf '"12345" Enter F10 wait 5m Space\n' > report.txt
