@@ -57,6 +57,11 @@ roster_refused 'roster.csv:2: a quote is never closed.' 'id,student\n1,"Ada\n2,B
 mkdir -p class/2 && touch class/2/tutorial.fil
 roster_refused 'roster.csv:3: there is a file at class/2/tutorial.fil already' 'id,student\n1,Ada\n2,Bea\n'
 
+# A roster's folder that is a file is refused by name, and nothing is written.
+printf 'id,student\n1,Ada\n' > roster.csv
+touch afile
+refused 1 'afile is not a folder.' mktest course.txt '1 2' --roster roster.csv --minutes 30 -o afile
+
 # extend: minutes out of range and a file that is no test file.
 refused 1 'The minutes "0" are not a whole number from 1 to 32767.' extend made.fil --minutes 0
 refused 1 'nothing.fil: cannot be opened.' extend nothing.fil --minutes 5
@@ -69,10 +74,17 @@ grep -q '^made.fil,1,Ada,course,1 2,' dry.csv || fail "dry run: $(cat dry.csv)"
 [ "$("$build/qxtool" show made.fil | sed -n 's/^mark=//p')" = 0 ] || fail "a dry run marked the test"
 refused 1 'nowhere: no such file or folder.' collect nowhere
 
-# A roster as spreadsheets write it: CRLF line ends, columns in any order, a column the
-# command does not use, quoted names with commas and doubled quotes, a blank line. The names
-# come back quoted the same way in the collected CSV.
-printf 'email,student,id\r\nada@school,"Lovelace, Ada",1\r\n\r\nbea@school,"Bea ""B"" Smith",22\r\n' > roster.csv
+# A tutorial's state file is no test: extend refuses it and collect names it, skips it and
+# leaves it unmarked.
+mkdir tutorial && (cd tutorial && "$build/qxtool" prepare ../course.txt '1 2')
+refused 1 'tutorial/tutorial.fil: a tutorial, not a test; it has no time limit to extend.' \
+  extend tutorial/tutorial.fil --minutes 5
+refused 0 'tutorial/tutorial.fil: a tutorial, not a test; skipped.' collect tutorial
+
+# A roster as spreadsheets write it: a byte order mark, CRLF line ends, column names in any
+# case and any order, a column the command does not use, quoted names with commas and doubled
+# quotes, a blank line. The names come back quoted the same way in the collected CSV.
+printf '\xef\xbb\xbfEmail,Student,ID\r\nada@school,"Lovelace, Ada",1\r\n\r\nbea@school,"Bea ""B"" Smith",22\r\n' > roster.csv
 "$build/qxtool" mktest course.txt '1' --roster roster.csv --minutes 10 -o formats
 "$build/qxtool" collect formats --dry-run > formats.csv
 for line in 'formats/1/tutorial.fil,1,"Lovelace, Ada",course,1,' 'formats/22/tutorial.fil,22,"Bea ""B"" Smith",course,1,'; do

@@ -58,6 +58,11 @@ std::vector<std::string> state_files(const std::string& path, Collection& collec
 void read_test(const std::string& file, bool again, Collection& collection) {
     try {
         const store::StateHeader header = store::read_whole_state_file(file);
+        // A tutorial worked through in the same folder has no student or time to collect.
+        if (header.mark() == store::mark::kTutorial) {
+            std::fprintf(stderr, "%s: a tutorial, not a test; skipped.\n", file.c_str());
+            return;
+        }
         if (header.mark() == store::mark::kCollected && !again) {
             std::fprintf(stderr, "%s: collected already; skipped.\n", file.c_str());
             return;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "commands.h"
 #include "csv.h"
@@ -143,7 +144,11 @@ public:
     }
 
     void commit() {
-        for (const Entry& entry : entries_) fs::rename(entry.part, entry.target);
+        for (const Entry& entry : entries_) {
+            std::error_code error;
+            fs::rename(entry.part, entry.target, error);
+            if (error) throw FatalError(format_text("Cannot write %s: %s.", entry.target.c_str(), error.message().c_str()));
+        }
         done_ = true;
     }
 
@@ -153,9 +158,13 @@ private:
     };
 
     void make_folders(const fs::path& folder) {
-        if (folder.empty() || fs::exists(folder)) return;
+        std::error_code error;
+        if (folder.empty() || fs::is_directory(folder, error)) return;
+        if (fs::exists(folder, error)) throw FatalError(format_text("%s is not a folder.", folder.c_str()));
         make_folders(folder.parent_path());
-        if (!fs::create_directory(folder)) throw FatalError(format_text("Cannot make %s.", folder.c_str()));
+        if (!fs::create_directory(folder, error)) {
+            throw FatalError(format_text("Cannot make %s: %s.", folder.c_str(), error.message().c_str()));
+        }
         made_folders_.push_back(folder);
     }
 
@@ -177,12 +186,15 @@ constexpr std::size_t kMaxRosterSize = std::size_t{4} << 20;
 std::vector<Student> read_roster(const std::string& path, int default_minutes) {
     const std::optional<std::string> read = platform::read_input_file(path, kMaxRosterSize);
     if (!read) throw FatalError(format_text("Cannot open %s.", path.c_str()));
-    const std::string& text = *read;
+    // Spreadsheets saving CSV as UTF-8 start it with a byte order mark.
+    std::string_view text = *read;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::vector<CsvRow> rows = read_csv(text, path);
     if (rows.empty()) throw FatalError(format_text("%s: the roster is empty.", path.c_str()));
     int id_column = -1, student_column = -1, minutes_column = -1;
     for (std::size_t c = 0; c < rows[0].fields.size(); ++c) {
-        const std::string& name = rows[0].fields[c];
+        std::string name = rows[0].fields[c];
+        for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
         if (name == "id") id_column = static_cast<int>(c);
         if (name == "student") student_column = static_cast<int>(c);
         if (name == "minutes") minutes_column = static_cast<int>(c);
