@@ -54,6 +54,9 @@ roster_refused "roster.csv:2: the student's name is empty." 'id,student\n1,\n'
 roster_refused 'roster.csv:3: the minutes "0" are not a whole number from 1 to 32767.' 'student,minutes,id\nAda,,1\nBea,0,2\n'
 roster_refused 'roster.csv:1: the header line must name the columns id and student.' 'id,name\n1,Ada\n'
 roster_refused 'roster.csv:2: a quote is never closed.' 'id,student\n1,"Ada\n2,Bea\n'
+roster_refused "roster.csv:3: the student's name holds a character the tutor cannot show." 'id,student\n1,Ada\n2,\xe6\x9d\x8e Wei\n'
+refused 1 'The class name holds a character the tutor cannot show.' \
+  mktest course.txt '1 2' --student Ada --id 1 --minutes 30 --class 'Class \x01'
 mkdir -p class/2 && touch class/2/tutorial.fil
 roster_refused 'roster.csv:3: there is a file at class/2/tutorial.fil already' 'id,student\n1,Ada\n2,Bea\n'
 
@@ -83,11 +86,13 @@ refused 0 'tutorial/tutorial.fil: a tutorial, not a test; skipped.' collect tuto
 
 # A roster as spreadsheets write it: a byte order mark, CRLF line ends, column names in any
 # case and any order, a column the command does not use, quoted names with commas and doubled
-# quotes, a blank line. The names come back quoted the same way in the collected CSV.
-printf '\xef\xbb\xbfEmail,Student,ID\r\nada@school,"Lovelace, Ada",1\r\n\r\nbea@school,"Bea ""B"" Smith",22\r\n' > roster.csv
+# quotes, a blank line, accented letters in UTF-8 (written as their plain letters, which the
+# tutor can show). The names come back quoted the same way in the collected CSV.
+printf '\xef\xbb\xbfEmail,Student,ID\r\nada@school,"Lovelace, Ada",1\r\n\r\nbea@school,"Bea ""B"" Smith",22\r\nzoe@school,Zo\xc3\xab \xc3\x9cnal-Stra\xc3\x9fe,3\r\n' > roster.csv
 "$build/qxtool" mktest course.txt '1' --roster roster.csv --minutes 10 -o formats
 "$build/qxtool" collect formats --dry-run > formats.csv
-for line in 'formats/1/tutorial.fil,1,"Lovelace, Ada",course,1,' 'formats/22/tutorial.fil,22,"Bea ""B"" Smith",course,1,'; do
+for line in 'formats/1/tutorial.fil,1,"Lovelace, Ada",course,1,' 'formats/22/tutorial.fil,22,"Bea ""B"" Smith",course,1,' \
+  'formats/3/tutorial.fil,3,Zoe Unal-Strasse,course,1,'; do
   grep -qF "$line" formats.csv || fail "roster formats: $(cat formats.csv)"
 done
 echo ok

@@ -71,6 +71,34 @@ std::string name_fault(const std::string& name) {
     return "";
 }
 
+// The tutor's screens show names in ASCII, the bytes past it being math-text codes: the
+// accented letters of a roster saved as UTF-8 (U+00C0 to U+00FF) are written as their plain
+// letters, and a name holding any other character outside ASCII is refused.
+constexpr const char* kPlainLatinLetters[64] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+    "D", "N", "O", "O", "O", "O", "O", "",  "O", "U", "U", "U", "U", "Y", "Th", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+
+std::string plain_name_fault(std::string& name, const char* what) {
+    std::string plain;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            plain += name[i];
+            continue;
+        }
+        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if (byte != 0xC3 || next < 0x80 || next > 0xBF || *kPlainLatinLetters[next - 0x80] == '\0') {
+            return format_text("%s holds a character the tutor cannot show", what);
+        }
+        plain += kPlainLatinLetters[next - 0x80];
+        ++i;
+    }
+    name = plain;
+    return "";
+}
+
 std::optional<int> minutes_of(const std::string& text) { return parse_number(text, 1, kMaxMinutes); }
 
 std::string minutes_fault(const std::string& text) {
@@ -212,6 +240,9 @@ std::vector<Student> read_roster(const std::string& path, int default_minutes) {
         };
         Student student{cell(student_column), cell(id_column), default_minutes, row.line};
         if (row.fields.size() > rows[0].fields.size()) refuse(student, path, "the row has more fields than the header line");
+        if (const std::string fault = plain_name_fault(student.name, "the student's name"); !fault.empty()) {
+            refuse(student, path, fault);
+        }
         for (const std::string& fault : {id_fault(student.id), name_fault(student.name)}) {
             if (!fault.empty()) refuse(student, path, fault);
         }
@@ -245,6 +276,9 @@ int run_mktest(const Arguments& args) {
     plan.class_name = options->has("--class") ? platform::unescape_text(*options->value("--class"))
                                               : fs::path(plan.course).stem().string();
     plan.clock = clock_now();
+    if (const std::string fault = plain_name_fault(plan.class_name, "the class name"); !fault.empty()) {
+        throw FatalError(sentence(fault));
+    }
     if (plan.class_name.size() > kNameRoom) {
         throw FatalError(format_text("The class name is longer than %zu characters.", kNameRoom));
     }
@@ -259,7 +293,10 @@ int run_mktest(const Arguments& args) {
 
     TestBatch batch;
     if (!roster) {
-        const Student student{platform::unescape_text(*options->value("--student")), *options->value("--id"), minutes, 0};
+        Student student{platform::unescape_text(*options->value("--student")), *options->value("--id"), minutes, 0};
+        if (const std::string fault = plain_name_fault(student.name, "the student's name"); !fault.empty()) {
+            refuse(student, "", fault);
+        }
         for (const std::string& fault : {id_fault(student.id), name_fault(student.name)}) {
             if (!fault.empty()) refuse(student, "", fault);
         }
