@@ -77,6 +77,13 @@ grep -q '^made.fil,1,Ada,course,1 2,' dry.csv || fail "dry run: $(cat dry.csv)"
 [ "$("$build/qxtool" show made.fil | sed -n 's/^mark=//p')" = 0 ] || fail "a dry run marked the test"
 refused 1 'nowhere: no such file or folder.' collect nowhere
 
+# A test named twice (a folder and a file in it) is one row, and marked collected once.
+mkdir twice && cp made.fil twice/tutorial.fil
+"$build/qxtool" collect twice ./twice/tutorial.fil twice/../twice/tutorial.fil > twice.csv ||
+  fail "a test named twice: exit code"
+[ "$(grep -c '^[^f]' twice.csv)" = 1 ] || fail "a test named twice: $(cat twice.csv)"
+[ "$("$build/qxtool" show twice/tutorial.fil | sed -n 's/^mark=//p')" = 1 ] || fail "a test named twice was not marked"
+
 # A tutorial's state file is no test: extend refuses it and collect names it, skips it and
 # leaves it unmarked.
 mkdir tutorial && (cd tutorial && "$build/qxtool" prepare ../course.txt '1 2')
