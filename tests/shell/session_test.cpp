@@ -23,6 +23,7 @@ constexpr int kPgDn = -81;
 constexpr int kF10 = -68;
 constexpr int kDown = -80;
 constexpr int kF3 = -61;
+constexpr int kBackspace = 8;
 // An answer already typed below the line, so that Ctrl+End grades it.
 constexpr const char* kTypedAnswer = "\x80x = 7";
 
@@ -99,14 +100,20 @@ TEST(Grading, FirstTryKeepsTheResponseAndMapsTheResult) {
 // Ctrl+End with nothing below the line but the prompt (work above it or not) grades nothing
 // and costs no try; the status line says where the answer goes.
 TEST(Grading, NothingBelowTheLineIsNotGraded) {
-    const std::vector<int> keys_before[] = {{}, {'3'}, {kF3}, {kDown, ' '}};
+    const std::vector<int> keys_before[] = {{},
+                                            {'3'},
+                                            {kF3},
+                                            {kDown, ' '},
+                                            {kDown, kBackspace},  // what is left of the prompt
+                                            {kDown, kBackspace, kBackspace, kBackspace, kBackspace}};
     for (const auto& keys : keys_before) {
         SessionFixture f;
         f.begin({ProblemSpec{}});
         f.grades.push_back(Grade{'T'});
         for (const int key : keys) f.keys({key});
         f.keys({kCtrlEnd});
-        EXPECT_TRUE(f.graded_responses.empty()) << f.response();
+        SCOPED_TRACE(::testing::PrintToString(f.response()));
+        EXPECT_TRUE(f.graded_responses.empty());
         EXPECT_EQ(f.stored_header().tries(1), 0);
         EXPECT_EQ(f.session().loop_state(), loop_state::kEditing);
         EXPECT_EQ(f.screen().status_text(), " Nothing to check: put your answer below the line.");
