@@ -48,8 +48,19 @@ void VgaState::fill_span(int sy, int sx1, int sx2) {
     if (sy < clip.y1 || sy > clip.y2) return;
     const int from = std::max(sx1, clip.x1);
     const int to = std::min(sx2, clip.x2);
+    if (from > to) return;
+    // The row of the mask decides the whole span: a full row (or no mask) paints it solid in
+    // one go, an empty row leaves it alone, and only a mixed row goes pixel by pixel.
+    const std::uint8_t row_bits = fill_mask ? (*fill_mask)[static_cast<std::size_t>(sy & 7)] : 0xFF;
+    if (row_bits == 0) return;
+    std::uint8_t* const row = &at(0, sy);
+    const auto paint = static_cast<std::uint8_t>(color);
+    if (row_bits == 0xFF) {
+        std::fill(row + from, row + to + 1, paint);
+        return;
+    }
     for (int sx = from; sx <= to; ++sx) {
-        if (mask_bit(sx, sy)) at(sx, sy) = static_cast<std::uint8_t>(color);
+        if ((row_bits >> (7 - (sx & 7))) & 1) row[sx] = paint;
     }
 }
 
