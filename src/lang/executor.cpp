@@ -1,5 +1,5 @@
-// The executor's walk: run_node, its dispatch table of node kinds, the run depth and the
-// string results released when the outermost run returns; also run_program.
+// The executor's walk: run_node and its dispatch table of node kinds; run_program, which
+// keeps the run depth and releases the string results when the outermost run returns.
 #include "lang/executor.h"
 
 #include <cstring>
@@ -23,7 +23,7 @@ constexpr int kDispatchSize = BuiltinTable::kLastCode + 1;
 
 // Kinds without an entry (pairs, constants, variable references, the empty statement, hold
 // nodes run unmarked) do nothing of their own: their storage already holds their value.
-constexpr std::array<NodeHandler, kDispatchSize> make_dispatch() {
+constexpr std::array<NodeHandler, kDispatchSize> operations() {
     std::array<NodeHandler, kDispatchSize> table{};
     table[kNodeAdd] = execute_add;
     table[kNodeSubtract] = execute_subtract;
@@ -61,10 +61,30 @@ constexpr std::array<NodeHandler, kDispatchSize> make_dispatch() {
     return table;
 }
 
-constexpr std::array<NodeHandler, kDispatchSize> kDispatch = make_dispatch();
+void execute_nothing(Interpreter&, Node&) {}
 
-// Counts the active run_node calls; the last one out releases the run's string results, also
-// when a run-time error unwinds the run.
+// The dispatch table has every entry filled, so the walk calls without testing the entry.
+constexpr std::array<NodeHandler, kDispatchSize> make_dispatch() {
+    std::array<NodeHandler, kDispatchSize> table = operations();
+    for (NodeHandler& handler : table) {
+        if (handler == nullptr) handler = execute_nothing;
+    }
+    return table;
+}
+
+constexpr std::array<bool, kDispatchSize> make_has_operation() {
+    std::array<bool, kDispatchSize> table{};
+    const std::array<NodeHandler, kDispatchSize> handlers = operations();
+    for (std::size_t kind = 0; kind < table.size(); ++kind) table[kind] = handlers[kind] != nullptr;
+    return table;
+}
+
+constexpr std::array<NodeHandler, kDispatchSize> kDispatch = make_dispatch();
+constexpr std::array<bool, kDispatchSize> kHasOperation = make_has_operation();
+
+// Counts the active runs; the last one out releases the run's string results, also when a
+// run-time error unwinds the run. It is kept by each run as a whole, not by every node, so
+// that the walk itself does no bookkeeping.
 class RunDepth {
 public:
     explicit RunDepth(RunState& run) : run_(run) { ++run_.depth; }
@@ -78,15 +98,25 @@ private:
     RunState& run_;
 };
 
+// A child the walk runs itself: present, not marked for its parent to run, and with something
+// to do. Constants and variable references, the most common nodes by far, have nothing, and
+// skipping the call for them is most of what keeps a loop fast.
+inline bool walked(const Node* child) {
+    if (child == nullptr || child->kind >= kRunByParent) return false;
+    if (child->left != nullptr || child->right != nullptr) return true;
+    const auto kind = static_cast<uint16_t>(child->kind);
+    return kind < kDispatchSize && kHasOperation[kind];
+}
+
 }  // namespace
 
 void run_node(Interpreter& in, Node& node) {
-    RunDepth depth(in.run);
-    if (node.left != nullptr && node.left->kind < kRunByParent) run_node(in, *node.left);
-    if (node.right != nullptr && node.right->kind < kRunByParent) run_node(in, *node.right);
-    int16_t kind = unmarked_kind(node);
-    if (kind >= 0 && kind < kDispatchSize && kDispatch[static_cast<std::size_t>(kind)] != nullptr)
-        kDispatch[static_cast<std::size_t>(kind)](in, node);
+    if (walked(node.left)) run_node(in, *node.left);
+    if (walked(node.right)) run_node(in, *node.right);
+    // Kinds come from the compiler's own tables; the one unsigned test keeps a damaged tree
+    // from indexing past the table.
+    const auto kind = static_cast<uint16_t>(unmarked_kind(node));
+    if (kind < kDispatchSize) kDispatch[kind](in, node);
 }
 
 void store_string(Interpreter& in, Node& node, std::string_view text) {
@@ -128,6 +158,7 @@ void run_program(Interpreter& in) {
     // the program with its own message.
     in.run.steps_left = in.run.step_budget;
     try {
+        RunDepth depth(in.run);
         run_node(in, *in.program);
     } catch (const std::bad_alloc&) {
         report_alone("Out of memory.");
