@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/key_script.h"
 #include "platform/png_writer.h"
-#include "platform/sdl_display.h"
 
 namespace qx::platform {
 namespace {
@@ -37,7 +37,7 @@ struct Platform::Impl {
           vga(events),
           script(given.key_script_path.empty() ? std::vector<ScriptItem>{}
                                                : read_key_script(given.key_script_path)),
-          display(given.headless ? nullptr : std::make_unique<SdlDisplay>()),
+          display(given.headless ? nullptr : open_display()),
           virtual_seconds(given.virtual_clock_start.value_or(0)) {}
 
     Settings settings;
@@ -45,7 +45,7 @@ struct Platform::Impl {
     Vga vga;
     std::vector<ScriptItem> script;
     std::size_t next_item = 0;
-    std::unique_ptr<SdlDisplay> display;  // none when headless
+    std::unique_ptr<Display> display;  // none when headless
     std::deque<int> typed;               // keys typed in the window, oldest first
     std::optional<int> looked_ahead;     // a key that key_hit found and left for the reader
     int pending_scan = 0;                // the second byte of an extended key read by bytes

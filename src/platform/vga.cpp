@@ -1,4 +1,4 @@
-// The graphics library's core: palette, video modes, drawing state, viewport and clip, pixel
+// The graphics library's core: video modes, drawing state, viewport and clip, pixel
 // writes through the write mode and the fill mask, and the snapshot of the whole screen.
 #include "platform/vga.h"
 
@@ -8,11 +8,6 @@
 #include "platform/vga_state.h"
 
 namespace qx::platform {
-
-const std::array<std::uint32_t, 16> kPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 Rect normalized_rect(int x1, int y1, int x2, int y2) {
     return Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
