@@ -21,66 +21,64 @@ using NodeHandler = void (*)(Interpreter&, Node&);
 
 constexpr int kDispatchSize = BuiltinTable::kLastCode + 1;
 
-// Kinds without an entry (pairs, constants, variable references, the empty statement, hold
-// nodes run unmarked) do nothing of their own: their storage already holds their value.
-constexpr std::array<NodeHandler, kDispatchSize> operations() {
-    std::array<NodeHandler, kDispatchSize> table{};
-    table[kNodeAdd] = execute_add;
-    table[kNodeSubtract] = execute_subtract;
-    table[kNodeMultiply] = execute_multiply;
-    table[kNodeDivide] = execute_divide;
-    table[kNodeDiv] = execute_div;
-    table[kNodeMod] = execute_mod;
-    table[kNodeAnd] = execute_and;
-    table[kNodeNot] = execute_not;
-    table[kNodeOr] = execute_or;
-    table[kNodeXor] = execute_xor;
-    table[kNodeShl] = execute_shl;
-    table[kNodeShr] = execute_shr;
-    table[kNodeEqual] = execute_equal;
-    table[kNodeNotEqual] = execute_not_equal;
-    table[kNodeGreaterEqual] = execute_greater_equal;
-    table[kNodeLessEqual] = execute_less_equal;
-    table[kNodeGreater] = execute_greater;
-    table[kNodeLess] = execute_less;
-    table[kNodeIn] = execute_in;
-    table[kNodeNegate] = execute_negate;
-    table[kNodePower] = execute_power;
-    table[kNodeAssign] = execute_assign;
-    table[kNodeArrayElement] = execute_array_element;
-    table[kNodeIf] = execute_if;
-    table[kNodeIfElse] = execute_if_else;
-    table[kNodeWhile] = execute_while;
-    table[kNodeRepeat] = execute_repeat;
-    table[kNodeForTo] = execute_for_to;
-    table[kNodeForDownto] = execute_for_downto;
-    table[kNodeCase] = execute_case;
-    table[kNodeCaseElse] = execute_case;
-    table[kNodeStoreAssign] = execute_store_assign;
-    for (int code = BuiltinTable::kFirstCode; code <= BuiltinTable::kLastCode; ++code) table[code] = execute_builtin;
-    return table;
-}
-
 void execute_nothing(Interpreter&, Node&) {}
 
-// The dispatch table has every entry filled, so the walk calls without testing the entry.
-constexpr std::array<NodeHandler, kDispatchSize> make_dispatch() {
-    std::array<NodeHandler, kDispatchSize> table = operations();
-    for (NodeHandler& handler : table) {
-        if (handler == nullptr) handler = execute_nothing;
+// The dispatch table has every entry filled, so the walk calls without testing the entry;
+// `acts` tells the walk which kinds have an operation of their own.
+struct DispatchTable {
+    std::array<NodeHandler, kDispatchSize> run{};
+    std::array<bool, kDispatchSize> acts{};
+
+    constexpr DispatchTable() {
+        for (NodeHandler& handler : run) handler = execute_nothing;
     }
+    constexpr void add(int kind, NodeHandler handler) {
+        run[static_cast<std::size_t>(kind)] = handler;
+        acts[static_cast<std::size_t>(kind)] = true;
+    }
+};
+
+// Kinds without an entry (pairs, constants, variable references, the empty statement, hold
+// nodes run unmarked) do nothing of their own: their storage already holds their value.
+constexpr DispatchTable make_dispatch() {
+    DispatchTable table;
+    table.add(kNodeAdd, execute_add);
+    table.add(kNodeSubtract, execute_subtract);
+    table.add(kNodeMultiply, execute_multiply);
+    table.add(kNodeDivide, execute_divide);
+    table.add(kNodeDiv, execute_div);
+    table.add(kNodeMod, execute_mod);
+    table.add(kNodeAnd, execute_and);
+    table.add(kNodeNot, execute_not);
+    table.add(kNodeOr, execute_or);
+    table.add(kNodeXor, execute_xor);
+    table.add(kNodeShl, execute_shl);
+    table.add(kNodeShr, execute_shr);
+    table.add(kNodeEqual, execute_equal);
+    table.add(kNodeNotEqual, execute_not_equal);
+    table.add(kNodeGreaterEqual, execute_greater_equal);
+    table.add(kNodeLessEqual, execute_less_equal);
+    table.add(kNodeGreater, execute_greater);
+    table.add(kNodeLess, execute_less);
+    table.add(kNodeIn, execute_in);
+    table.add(kNodeNegate, execute_negate);
+    table.add(kNodePower, execute_power);
+    table.add(kNodeAssign, execute_assign);
+    table.add(kNodeArrayElement, execute_array_element);
+    table.add(kNodeIf, execute_if);
+    table.add(kNodeIfElse, execute_if_else);
+    table.add(kNodeWhile, execute_while);
+    table.add(kNodeRepeat, execute_repeat);
+    table.add(kNodeForTo, execute_for_to);
+    table.add(kNodeForDownto, execute_for_downto);
+    table.add(kNodeCase, execute_case);
+    table.add(kNodeCaseElse, execute_case);
+    table.add(kNodeStoreAssign, execute_store_assign);
+    for (int code = BuiltinTable::kFirstCode; code <= BuiltinTable::kLastCode; ++code) table.add(code, execute_builtin);
     return table;
 }
 
-constexpr std::array<bool, kDispatchSize> make_has_operation() {
-    std::array<bool, kDispatchSize> table{};
-    const std::array<NodeHandler, kDispatchSize> handlers = operations();
-    for (std::size_t kind = 0; kind < table.size(); ++kind) table[kind] = handlers[kind] != nullptr;
-    return table;
-}
-
-constexpr std::array<NodeHandler, kDispatchSize> kDispatch = make_dispatch();
-constexpr std::array<bool, kDispatchSize> kHasOperation = make_has_operation();
+constexpr DispatchTable kDispatch = make_dispatch();
 
 // Counts the active runs; the last one out releases the run's string results, also when a
 // run-time error unwinds the run. It is kept by each run as a whole, not by every node, so
@@ -105,7 +103,7 @@ inline bool walked(const Node* child) {
     if (child == nullptr || child->kind >= kRunByParent) return false;
     if (child->left != nullptr || child->right != nullptr) return true;
     const auto kind = static_cast<uint16_t>(child->kind);
-    return kind < kDispatchSize && kHasOperation[kind];
+    return kind < kDispatchSize && kDispatch.acts[kind];
 }
 
 }  // namespace
@@ -116,7 +114,7 @@ void run_node(Interpreter& in, Node& node) {
     // Kinds come from the compiler's own tables; the one unsigned test keeps a damaged tree
     // from indexing past the table.
     const auto kind = static_cast<uint16_t>(unmarked_kind(node));
-    if (kind < kDispatchSize) kDispatch[kind](in, node);
+    if (kind < kDispatchSize) kDispatch.run[kind](in, node);
 }
 
 void store_string(Interpreter& in, Node& node, std::string_view text) {
