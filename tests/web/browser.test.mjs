@@ -6,7 +6,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync,
+         writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -99,6 +100,14 @@ function runNative(folder, script) {
   return run;
 }
 
+// Runs qxtool in `folder` under the virtual clock; its exit code must be 0.
+function runTool(folder, args) {
+  const env = { ...process.env, QX_CLOCK: CLOCK, TZ: 'UTC' };
+  const run = spawnSync(join(BUILD, 'qxtool'), args, { cwd: folder, env, encoding: 'utf8' });
+  assert.equal(run.status, 0, `qxtool ${args[0]}: ${run.stderr}`);
+  return run.stdout;
+}
+
 function writeScript(folder, script) {
   cpSync(join(HERE, 'scripts', script.name + '.keys'), join(folder, script.name + '.keys'));
 }
@@ -147,7 +156,8 @@ async function compareShot(page, nativeShot, label) {
   }
   if (differing > 0) {
     mkdirSync(FAILED_SHOTS, { recursive: true });
-    await page.locator('#screen').screenshot({ path: join(FAILED_SHOTS, label.replace(/\W+/g, '-') + '.png') });
+    const kept = join(FAILED_SHOTS, label.replace(/\W+/g, '-') + '.png');
+    await page.locator('#screen').screenshot({ path: kept });
   }
   assert.equal(differing, 0, `${label}: ${differing} pixels differ from the native screen, ` +
                `the first at x=${first % native.width}, y=${Math.floor(first / native.width)}`);
@@ -241,9 +251,7 @@ test('the end of the program shows on the page, which starts again on the kept f
 test('a state file uploaded to the page is resumed and downloads unchanged', async () => {
   const script = readScript('uploaded');
   const folder = workingFolder(script.name);
-  const prepare = spawnSync(join(BUILD, 'qxtool'), ['prepare', 'zedevur.txt', '5 6', '--name', 'Handed out'],
-                            { cwd: folder, env: { ...process.env, QX_CLOCK: CLOCK, TZ: 'UTC' }, encoding: 'utf8' });
-  assert.equal(prepare.status, 0, prepare.stderr);
+  runTool(folder, ['prepare', 'zedevur.txt', '5 6', '--name', 'Handed out']);
   const handedOut = readFileSync(join(folder, 'tutorial.fil'));
   cpSync(join(folder, 'tutorial.fil'), join(scratch, 'handed-out.fil'));
   assert.equal(runNative(folder, script).status, 0);
@@ -278,7 +286,8 @@ test('a course loaded from files starts under its own name', async () => {
 
   const { page, errors } = await openPage('fresh');
   await Promise.all([page.waitForNavigation(),
-                     page.setInputFiles('#upload-course', [join(files, 'algebra.txt'), join(files, 'algebra.inx')])]);
+                     page.setInputFiles('#upload-course',
+                                        [join(files, 'algebra.txt'), join(files, 'algebra.inx')])]);
   assert.equal(new URL(page.url()).searchParams.get('course'), 'algebra');
   await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
   await page.focus('#screen');
@@ -301,4 +310,31 @@ test('the screen is scaled by the largest whole number that fits', async () => {
     }));
     assert.deepEqual(shown, [640 * scale, 480 * scale], `${width}x${height}`);
   }
+});
+
+test('a test handed out as a file is sat on the page, its result kept in the browser', async () => {
+  const script = readScript('test_sitting');
+  const folder = workingFolder(script.name);
+  runTool(folder, ['mktest', 'probfile.txt', '101 102 103', '--student', 'Ada Lovelace',
+                   '--id', '4711', '--minutes', '30']);
+  cpSync(join(folder, 'tutorial.fil'), join(scratch, 'test.fil'));
+  assert.equal(runNative(folder, script).status, 0);
+
+  const { page, errors } = await openPage('fresh&test');
+  await Promise.all([page.waitForNavigation(),
+                     page.setInputFiles('#upload-state', join(scratch, 'test.fil'))]);
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await page.focus('#screen');
+  await playOnPage(page, script, folder);
+
+  // The check was saved at once: the kept file holds the same tries and score as the native one.
+  await page.evaluate(() => Module.qxKeep());
+  const kept = await page.evaluate(() => Array.from(Module.FS.readFile('/tutor/tutorial.fil')));
+  writeFileSync(join(scratch, 'kept.fil'), Buffer.from(kept));
+  const results = file => runTool(scratch, ['show', file]).split('\n')
+    .filter(line => /^(problem\.\d+\.(tries|score)|mark|student)=/.test(line));
+  const webResults = results(join(scratch, 'kept.fil'));
+  assert.ok(webResults.includes('problem.1.tries=1'), webResults.join(' '));
+  assert.deepEqual(webResults, results(join(folder, 'tutorial.fil')));
+  assert.deepEqual(errors, []);
 });
