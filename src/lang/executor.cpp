@@ -98,12 +98,19 @@ private:
 
 // A child the walk runs itself: present, not marked for its parent to run, and with something
 // to do. Constants and variable references, the most common nodes by far, have nothing, and
-// skipping the call for them is most of what keeps a loop fast.
-inline bool walked(const Node* child) {
-    if (child == nullptr || child->kind >= kRunByParent) return false;
-    if (child->left != nullptr || child->right != nullptr) return true;
-    const auto kind = static_cast<uint16_t>(child->kind);
-    return kind < kDispatchSize && kDispatch.acts[kind];
+// skipping the call for them is most of what keeps a loop fast. The verdict is kept in the
+// node, so a loop works it out once per node rather than once per pass.
+uint8_t walk_verdict(const Node& child) {
+    if (child.kind >= kRunByParent) return kWalkSkip;
+    if (child.left != nullptr || child.right != nullptr) return kWalkRun;
+    const auto kind = static_cast<uint16_t>(child.kind);
+    return kind < kDispatchSize && kDispatch.acts[kind] ? kWalkRun : kWalkSkip;
+}
+
+inline bool walked(Node* child) {
+    if (child == nullptr) return false;
+    if (child->walk == kWalkUnknown) child->walk = walk_verdict(*child);
+    return child->walk == kWalkRun;
 }
 
 }  // namespace
