@@ -121,7 +121,9 @@ def bench_equivalence(pairs):
     out = run([os.path.join(BUILD, "qxbench"), "--benchmark_format=json", "--benchmark_min_time=0.5"],
               env=dict(os.environ, QX_BENCH_PAIRS=table))
     result = json.loads(out.stdout)["benchmarks"][0]
-    ours = 1.0 / result["items_per_second"]
+    # Wall time per check, as the anchors' figures are.
+    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[result["time_unit"]]
+    ours = result["real_time"] * unit / len(pairs)
     ours_wrong = int(result["wrong"])
 
     # The symbolic Python library: simplify(a - b) == 0, timed per check in its own process.
