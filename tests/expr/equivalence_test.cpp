@@ -267,6 +267,7 @@ TEST(Equivalence, ConstantListsCompareTheNumbersOfTexts) {
         {"P(" FRAC("1", "2") ", 3)", "(0.5,3)", true},
         {"(1,2", "(1,2)", false},
         {"1,2", "1,2", false},
+        // Only the first point is read.
         {"(1,2) and (3,4)", "(1,2)", true},
     });
     expect_pairs(samematrix, {
