@@ -9,7 +9,7 @@ SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)
 COURSE   := zedevur
 
-.PHONY: all deps build run test test-plain test-sanitized rundir clean fuzz
+.PHONY: all deps build configure programs install run test test-plain test-sanitized rundir clean fuzz
 
 all: build
 
@@ -28,12 +28,24 @@ deps:
 	  fi; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# qxtut and qxtool alone, without the tests.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target programs
+
+# Installs the programs, the font, the bundled courses, the manual pages and a desktop entry
+# under PREFIX, within DESTDIR when it is given (a staging tree for a package).
+PREFIX ?= /usr/local
+install: programs
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
 # build/run holds the bundled course, its index and the font: the folder qxtut starts in.
-rundir: build
+rundir: programs
 	mkdir -p $(BUILD)/run
 	cp courses/$(COURSE).txt $(BUILD)/run/
 	cp fonts/tutorial.fon $(BUILD)/run/
@@ -42,7 +54,7 @@ rundir: build
 run: rundir
 	cd $(BUILD)/run && ../qxtut
 
-test-plain: rundir
+test-plain: build rundir
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitized: deps
