@@ -104,7 +104,11 @@ CourseHead read_course_head(const CourseText& course, Findings& findings) {
         }
         const std::string_view name = course.line(number);
         const int name_line = static_cast<int>(number);
-        if (ends_list(name)) break;
+        if (ends_list(name)) {
+            if (head.tutorials.empty())
+                findings.error(name_line, "the tutorial list is empty, so the menu offers no tutorial");
+            break;
+        }
         if (is_marker(name)) {
             findings.error(name_line, "the tutorial list does not end with a blank line before this marker, "
                                       "so the marker and the line after it are shown as a tutorial");

@@ -67,6 +67,7 @@ private:
     bool build(std::vector<lang::VariableStore>& parts);
     void check_part(const lang::VariableStore& part, const std::string& which);
     void check_texts(const lang::VariableStore& part, const std::string& which);
+    void check_text(std::string_view text, const char* name, int line, const std::string& context);
     void check_choice(const lang::VariableStore& part, const std::string& which);
     void check_grading(const lang::VariableStore& part, const std::string& which);
     // The routine's result for `response`, or nothing after an error (reported).
@@ -80,6 +81,7 @@ private:
     int marker_line_;
     ProblemOutcome outcome_;
     bool grading_failed_ = false;
+    bool message_checked_ = false;
 };
 
 int ProblemChecker::line_setting(std::string_view name) const {
@@ -171,32 +173,31 @@ void ProblemChecker::check_part(const lang::VariableStore& part, const std::stri
     check_grading(part, which);
 }
 
-// Each text is laid out as the problem window lays it out; a structure without its partner
-// stops the layout before the text's end, and a matrix layout cannot hold is shown flattened.
+// Each text the problem shows, named after its variable at the line that sets it.
 void ProblemChecker::check_texts(const lang::VariableStore& part, const std::string& which) {
-    for (const ShownText& shown : kShownTexts) {
-        const std::string_view text = part.text(shown.offset);
-        if (text.empty()) continue;
-        int row = 1, column = 1;
-        text_context_->clear_cells();
-        try {
-            const int end = mathtext::layout_math_text(*text_context_, row, column, text);
-            const int plain = text_context_->first_plain_matrix;
-            if (end < static_cast<int>(text.size()))
-                outcome_.findings.error(line_setting(shown.name),
-                                        where() + which +
-                                            format_text("%s holds a structure that cannot be drawn at code %d of "
-                                                        "%zu; the rest of the text is not shown",
-                                                        shown.name, end + 1, text.size()));
-            else if (plain >= 0)
-                outcome_.findings.error(line_setting(shown.name),
-                                        where() + which +
-                                            format_text("%s holds a structure that cannot be drawn at code %d of "
-                                                        "%zu; its contents are shown in a row",
-                                                        shown.name, plain + 1, text.size()));
-        } catch (const FatalError& error) {
-            outcome_.findings.error(line_setting(shown.name), where() + which + shown.name + ": " + error.message());
-        }
+    for (const ShownText& shown : kShownTexts)
+        check_text(part.text(shown.offset), shown.name, line_setting(shown.name), where() + which);
+}
+
+// Lays `text` out as the problem window lays it out; a structure without its partner stops the
+// layout before the text's end, and a matrix layout cannot hold is shown flattened.
+void ProblemChecker::check_text(std::string_view text, const char* name, int line, const std::string& context) {
+    if (text.empty()) return;
+    int row = 1, column = 1;
+    text_context_->clear_cells();
+    try {
+        const int end = mathtext::layout_math_text(*text_context_, row, column, text);
+        const int plain = text_context_->first_plain_matrix;
+        if (end < static_cast<int>(text.size()))
+            outcome_.findings.error(line, context + format_text("%s holds a structure that cannot be drawn at code "
+                                                                "%d of %zu; the rest of the text is not shown",
+                                                                name, end + 1, text.size()));
+        else if (plain >= 0)
+            outcome_.findings.error(line, context + format_text("%s holds a structure that cannot be drawn at code "
+                                                                "%d of %zu; its contents are shown in a row",
+                                                                name, plain + 1, text.size()));
+    } catch (const FatalError& error) {
+        outcome_.findings.error(line, context + name + ": " + error.message());
     }
 }
 
@@ -344,6 +345,13 @@ std::optional<char> ProblemChecker::grade(const lang::VariableStore& part, const
                                                       shown(response).c_str()) +
                                     error.message());
         return std::nullopt;
+    }
+    // The message is shown as the feedback: it must lay out as the problem's own texts do. One
+    // finding is enough, from the first response graded.
+    if (!message_checked_) {
+        message_checked_ = true;
+        check_text(block->text(layout::kMessage), "message", first_line - 1,
+                   where() + format_text("grading routine %d: ", routine.number));
     }
     const char result = static_cast<char>(block->bytes[layout::kResult]);
     if (result == ':') return 'T';

@@ -28,6 +28,9 @@ constexpr std::array<double, 38> kFurtherCentres = {
 constexpr double kSpreadUnit = 1.0 / 65534;
 constexpr double kSpreadOffset = 0.25;
 constexpr int kPointsPerCentre = 3;
+// Formulas with a factorial are compared at this many points of whole numbers 0 to 12.
+constexpr int kWholeNumberPoints = 30;
+constexpr int kWholeNumberRange = 13;
 // Agreement needs at least this many points where both formulas have a value.
 constexpr int kDecidingMatches = 3;
 
@@ -131,16 +134,58 @@ std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view f
 struct SampleTally {
     int matches = 0;
     std::array<std::array<bool, 2>, 2> defined{};  // [formula][side]
+    std::array<bool, 2> only_one_defined{};        // [side]: a point where one formula had a value
 
     bool two_sided(std::size_t formula) const { return defined[formula][0] && defined[formula][1]; }
-    // One formula has values on both sides of 0 and the other on one side only: they differ in
-    // more than a few points where one of them has no value (ln x² against 2 ln x).
-    bool one_sided_against_two_sided() const { return two_sided(0) != two_sided(1); }
+    // Formulas that agree where both have a value still differ when their domains differ by
+    // more than single points: one has values on both sides of 0 and the other on one side only
+    // (ln x² against 2 ln x), or on both sides there are points where only one has a value
+    // (x² - 1 against the square of the root of x² - 1). A gap at one point, as in
+    // (x² - 1)/(x - 1) against x + 1, is never a test point.
+    bool domains_differ() const {
+        return two_sided(0) != two_sided(1) || (only_one_defined[0] && only_one_defined[1]);
+    }
 };
 
-// Samples both formulas at three points around `centre`, every noted letter given its own
-// value within 0.25 of it. Gives false at the first point where both have a value and the
-// values differ; points where either has none are not compared.
+bool holds_factorial(const ExprNode* node) {
+    if (!node) return false;
+    return node->kind == NodeKind::factorial || holds_factorial(node->left.get()) || holds_factorial(node->right.get());
+}
+
+enum class PointVerdict { agree, differ, not_compared };
+
+// Compares both formulas at one point where the letters already hold their values, and
+// tallies it on the side of 0 given. A point where either has no value is not compared.
+PointVerdict compare_at_point(FormulaContext& context, const ParsedPair& pair, std::size_t side,
+                              SampleTally& tally) {
+    const std::optional<double> value_a = value_of(context, *pair.first);
+    const std::optional<double> value_b = value_of(context, *pair.second);
+    if (value_a) tally.defined[0][side] = true;
+    if (value_b) tally.defined[1][side] = true;
+    if (value_a.has_value() != value_b.has_value()) tally.only_one_defined[side] = true;
+    if (!value_a || !value_b) return PointVerdict::not_compared;
+    if (!nearly_equal(*value_a, *value_b)) return PointVerdict::differ;
+    ++tally.matches;
+    return PointVerdict::agree;
+}
+
+// A factorial has values at whole numbers only (it truncates anything else), so formulas
+// that hold one are compared where it means what it says: every letter a whole number from 0
+// to 12, drawn at random for each point.
+bool sample_whole_numbers(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
+                          SampleTally& tally) {
+    for (int point = 0; point < kWholeNumberPoints; ++point) {
+        for (int slot = 0; slot < kVariableCount; ++slot)
+            if (pair.letters[static_cast<std::size_t>(slot)])
+                context.variables[static_cast<std::size_t>(slot)] = random.next() % kWholeNumberRange;
+        if (compare_at_point(context, pair, 0, tally) == PointVerdict::differ) return false;
+    }
+    return true;
+}
+
+// Samples both formulas at up to three points around `centre`, every noted letter given its
+// own value within 0.25 of it. Gives false at the first point where both have a value and
+// the values differ.
 bool sample_centre(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair, double centre,
                    SampleTally& tally) {
     const std::size_t side = centre < 0 ? 1 : 0;
@@ -149,13 +194,10 @@ bool sample_centre(FormulaContext& context, RandomGenerator& random, const Parse
             if (pair.letters[static_cast<std::size_t>(slot)])
                 context.variables[static_cast<std::size_t>(slot)] =
                     random.next() * kSpreadUnit + centre - kSpreadOffset;
-        const std::optional<double> value_a = value_of(context, *pair.first);
-        const std::optional<double> value_b = value_of(context, *pair.second);
-        if (value_a) tally.defined[0][side] = true;
-        if (value_b) tally.defined[1][side] = true;
-        if (!value_a || !value_b) continue;
-        if (!nearly_equal(*value_a, *value_b)) return false;
-        ++tally.matches;
+        const PointVerdict verdict = compare_at_point(context, pair, side, tally);
+        if (verdict == PointVerdict::differ) return false;
+        // A point where either formula has no value moves on to the next centre.
+        if (verdict == PointVerdict::not_compared) break;
     }
     return true;
 }
@@ -167,6 +209,10 @@ bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_vi
     std::optional<ParsedPair> pair = parse_pair(context, first, second);
     if (!pair) return false;
     SampleTally tally;
+    if (holds_factorial(pair->first.get()) || holds_factorial(pair->second.get())) {
+        if (!sample_whole_numbers(context, random, *pair, tally)) return false;
+        return tally.matches >= kDecidingMatches && !tally.domains_differ();
+    }
     for (double centre : kCentres)
         if (!sample_centre(context, random, *pair, centre, tally)) return false;
     if (tally.matches < kDecidingMatches)
@@ -174,7 +220,7 @@ bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_vi
             if (!sample_centre(context, random, *pair, centre, tally)) return false;
     // Formulas with no value at any test point are not thereby equal: nothing was compared.
     if (tally.matches < kDecidingMatches) return false;
-    return !tally.one_sided_against_two_sided();
+    return !tally.domains_differ();
 }
 
 bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::string_view first,

@@ -68,17 +68,40 @@ bool write_all(FileSystem& files, int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// Something other than a regular file standing at the path (a folder, a device) is never
-// replaced: the rename would fail or lose it. A file its owner may not write is refused as
-// opening it for writing would refuse it; a file that may be written keeps its permissions.
-std::optional<ReplaceFailure> refuse_non_file(const std::string& path, mode_t& permissions) {
-    permissions = 0644;
+// What a replacement of `path` works on: the file a link at the path points to (so the link
+// stays and its file is replaced), the permissions the new file gets, or why it is refused.
+// Something other than a regular file (a folder, a device) is never replaced: the rename would
+// fail or lose it. A file its user may not write is refused as opening it for writing would
+// refuse it.
+struct Target {
+    std::string path;
+    mode_t permissions = 0644;
+    std::optional<ReplaceFailure> refused;
+};
+
+Target replacement_target(const std::string& path) {
+    Target target;
+    target.path = path;
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
-    if (!S_ISREG(status.st_mode)) return ReplaceFailure{ReplaceFailure::Step::create, EISDIR};
-    if (::access(path.c_str(), W_OK) != 0) return ReplaceFailure{ReplaceFailure::Step::create, errno};
-    permissions = status.st_mode & 07777;
-    return std::nullopt;
+    if (::lstat(path.c_str(), &status) != 0) return target;
+    if (S_ISLNK(status.st_mode)) {
+        std::error_code error;
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+        if (error) {
+            target.refused = ReplaceFailure{ReplaceFailure::Step::create, error.value()};
+            return target;
+        }
+        target.path = resolved.string();
+        if (::stat(target.path.c_str(), &status) != 0) return target;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        target.refused = ReplaceFailure{ReplaceFailure::Step::create, EISDIR};
+    } else if (::access(target.path.c_str(), W_OK) != 0) {
+        target.refused = ReplaceFailure{ReplaceFailure::Step::create, errno};
+    } else {
+        target.permissions = status.st_mode & 07777;
+    }
+    return target;
 }
 
 std::optional<ReplaceFailure> failed(ReplaceFailure::Step step) { return ReplaceFailure{step, errno}; }
@@ -117,9 +140,9 @@ FileContents read_whole_file(FileSystem& files, const std::string& path, std::si
 std::string replacement_path(const std::string& path) { return path + ".new"; }
 
 std::optional<ReplaceFailure> check_replaceable(FileSystem& files, const std::string& path) {
-    mode_t permissions = 0;
-    if (auto refused = refuse_non_file(path, permissions)) return refused;
-    const std::string temporary = replacement_path(path);
+    const Target target = replacement_target(path);
+    if (target.refused) return target.refused;
+    const std::string temporary = replacement_path(target.path);
     Descriptor file(files, files.open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644));
     if (file.get() < 0) return failed(ReplaceFailure::Step::create);
     file.close();
@@ -129,12 +152,12 @@ std::optional<ReplaceFailure> check_replaceable(FileSystem& files, const std::st
 
 std::optional<ReplaceFailure> replace_file(FileSystem& files, const std::string& path,
                                            std::span<const std::uint8_t> bytes) {
-    mode_t permissions = 0;
-    if (auto refused = refuse_non_file(path, permissions)) return refused;
-    const std::string temporary = replacement_path(path);
+    const Target target = replacement_target(path);
+    if (target.refused) return target.refused;
+    const std::string temporary = replacement_path(target.path);
     Descriptor file(files, files.open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644));
     if (file.get() < 0) return failed(ReplaceFailure::Step::create);
-    static_cast<void>(::fchmod(file.get(), permissions));
+    static_cast<void>(::fchmod(file.get(), target.permissions));
     const auto abandon = [&] {
         const ReplaceFailure failure{ReplaceFailure::Step::write, errno};
         files.unlink(temporary);
@@ -143,12 +166,12 @@ std::optional<ReplaceFailure> replace_file(FileSystem& files, const std::string&
     if (!write_all(files, file.get(), bytes)) return abandon();
     if (files.fsync(file.get()) != 0) return abandon();
     if (!file.close()) return abandon();
-    if (files.rename(temporary, path) != 0) return abandon();
+    if (files.rename(temporary, target.path) != 0) return abandon();
 
     // The rename is made lasting by flushing the folder; a folder that cannot be opened for
     // reading, or a file system that cannot flush a folder (EINVAL), keeps it as it keeps
     // everything else.
-    Descriptor folder(files, files.open(folder_of(path), O_RDONLY | O_DIRECTORY, 0));
+    Descriptor folder(files, files.open(folder_of(target.path), O_RDONLY | O_DIRECTORY, 0));
     if (folder.get() < 0) return std::nullopt;
     if (files.fsync(folder.get()) != 0 && errno != EINVAL) return failed(ReplaceFailure::Step::write);
     return std::nullopt;

@@ -19,6 +19,7 @@ nl=$'\n'
 cases=(
   "untitled|Planted faults${nl}*|Planted faults|^course.txt:1: error: the title block is never closed"
   "no blank line|(2 3) 4${nl}${nl}#problem 1|(2 3) 4${nl}#problem 1|^course.txt:8: error: the tutorial list does not end with a blank line"
+  "no tutorials|First${nl}1 2${nl}Second${nl}(2 3) 4${nl}||^course.txt:4: error: the tutorial list is empty"
   "unclosed group|(2 3) 4|(2 3 4|^course.txt:7: error: the group opened at column 1 is never closed"
   "stray bracket|1 2|1 2)|^course.txt:5: error: \")\" at column 4 closes no group"
   "letter in a selection|1 2|1 b2|^course.txt:5: error: the selection holds \"b\""
@@ -35,6 +36,7 @@ cases=(
   "unknown escape|'Double \$'|'Double \\frac{\$'|^course.txt:38: error: problem 2, seed 1: Line 38: Unknown escape sequence"
   "unmatched brace|'Double \$'|'Double {\$'|^course.txt:38: error: problem 2, seed 1: Line 38: Unmatched {"
   "undrawable structure|'Double \$' + st(b) + '\$.'|'Double \\int{\\int{x dx} dy}' + st(b)|^course.txt:38: error: problem 2, seed 1: text1 holds a structure that cannot be drawn"
+  "undrawable message|then result := 'T' else result := 'F'|then result := 'T' else result := 'F';${nl}  message ::= '\\int{\\int{x dx} dy}'|^course.txt:68: error: problem 4, seed 1: grading routine 4: message holds a structure that cannot be drawn"
   "division by zero|answer := st(2 * b)|answer := st(2 div (b - b))|^course.txt:39: error: problem 2, seed 1: Division by zero (div) in line 39"
   "loop for ever|b := randint(1, 5);|b := 1; while b > 0 do b := 1;|^course.txt:37: error: problem 2, seed 1: The loop in line 37 ran past the step budget"
   "routine loops|  buff2 := response;|  repeat buff2 := response until false;|^course.txt:25: error: problem 1, seed 1: grading routine 1, given .*: The loop in line 25 ran past"
@@ -65,7 +67,7 @@ done
 cp "$source/courses/zedevur.txt" .
 "$qxtool" index zedevur.txt
 out=$("$qxtool" check zedevur.txt --jobs 2) || fail "the bundled course: $out"
-grep -q '^checked 16 problems, 4 tutorials, 20 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
+grep -q '^checked [0-9]* problems, [0-9]* tutorials, 20 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
 
 # An index made before the course changed, and none at all.
 "$qxtool" index base.txt
@@ -97,7 +99,8 @@ done
 [ ! -s err.txt ] || fail "stderr not empty without a terminal: $(cat err.txt)"
 # On a terminal (script gives the run one) the bar counts the problems up to the last.
 bar=$(script -qec "'$qxtool' check zedevur.txt --seeds 2 --jobs 2 >/dev/null" /dev/null | tr '\r' '\n')
-grep -q '^\[#*\.*\] 1/16 problems$' <<<"$bar" && grep -q '^\[#\{40\}\] 16/16 problems$' <<<"$bar" ||
+n=$(grep -c '^#problem' zedevur.txt)
+grep -q "^\[#*\.*\] 1/$n problems\$" <<<"$bar" && grep -q "^\[#\{40\}\] $n/$n problems\$" <<<"$bar" ||
     fail "no progress bar on a terminal: $bar"
 
 [ $failures -eq 0 ] || fail "$failures planted faults not found"

@@ -152,6 +152,10 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         {"2ln x", "ln(x" SUP "2" SUB ")", false},
         {"ln(x" SUP "2" SUB ")", "2ln|x|", true},
         {"(" ROOT("x") ")" SUP "2" SUB, "x", false},
+        {"(" ROOT("x" SUP "2" SUB "-1") ")" SUP "2" SUB, "x" SUP "2" SUB "-1", false},
+        {"(" ROOT("x" SUP "2" SUB "-1") ")" SUP "2" SUB, "|x" SUP "2" SUB "-1|", false},
+        // Gaps at single points are no difference.
+        {FRAC("1", FRAC("1", "x")), "x", true},
         {"e" SUP "ln x" SUB, "x", false},
         {"ln(xy)", "ln x+ln y", false},
         {ROOT("x") ROOT("x+1"), ROOT("x" SUP "2" SUB "+x"), false},
@@ -164,6 +168,12 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         {ROOT("x-300"), ROOT("x-301"), false},
         {ROOT("-x-40"), ROOT("-x-40"), true},
         {ROOT("x-30"), ROOT("30-x"), false},
+        // A factorial has values at whole numbers: formulas with one are compared there.
+        {"(n+1)" FACT, "(n+1)n" FACT, true},
+        {FRAC("(n+1)" FACT, "n" FACT), "n+1", true},
+        {"n" FACT, "n", false},
+        {FRAC("n" FACT, "(n-2)" FACT), "n" SUP "2" SUB "-n", true},
+        {FRAC("n" FACT, "(n-2)" FACT), "n" SUP "2" SUB "+n", false},
         // The tolerance stays that of nearly_equal.
         {"1000x", "1000.5x", true},
         {"1000x", "1002x", false},

@@ -76,6 +76,21 @@ TEST(ReplaceFileTest, WhatIsNotAFileIsNeverReplaced) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("new.fil.new")));
 }
 
+// A link keeps pointing where it did, and the file it points to is replaced.
+TEST(ReplaceFileTest, ALinkKeepsItsPlace) {
+    testing::ScratchFolder folder;
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.file("disk"));
+    const std::string target = folder.write("disk/tutorial.fil", "old");
+    const std::string link = folder.file("tutorial.fil");
+    fs::create_symlink(target, link);
+    EXPECT_FALSE(check_replaceable(system_files(), link));
+    EXPECT_FALSE(replace_file(system_files(), link, bytes_of("new")));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(testing::ScratchFolder::read(target), "new");
+    EXPECT_FALSE(fs::exists(folder.file("tutorial.fil.new")));
+}
+
 // The new file keeps the permissions of the old one; one its owner may not write is refused
 // (the superuser may write every file, as opening it for writing would let him).
 TEST(ReplaceFileTest, KeepsThePermissionsOfTheOldFile) {
