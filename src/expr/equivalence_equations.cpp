@@ -154,18 +154,27 @@ bool samelinequat(FormulaContext& context, std::string_view first, std::string_v
     const std::optional<std::string> b = equivalence::working_text(second, kEquationBuffer);
     if (!a || !b) return false;
     const std::optional<std::string> f = difference_formula(*a);
-    if (!f) return false;
-    const PointValue f1 = value_at(context, *f, kEquationPoints[0]);
-    if (!f1.usable || std::fabs(f1.value) < kAbsoluteTolerance) return false;
     const std::optional<std::string> g = difference_formula(*b);
-    if (!g) return false;
-    const PointValue g1 = value_at(context, *g, kEquationPoints[0]);
-    if (!g1.usable || std::fabs(g1.value) < kAbsoluteTolerance) return false;
-    // At the other two points an undefined value counts as 0, as the evaluator gives it.
-    for (int point = 1; point <= 2; ++point) {
-        const double fk = value_at(context, *f, kEquationPoints[point]).value;
-        const double gk = value_at(context, *g, kEquationPoints[point]).value;
-        if (!nearly_equal(fk * g1.value, gk * f1.value)) return false;
+    if (!f || !g) return false;
+    PointValue fk[3];
+    PointValue gk[3];
+    for (int point = 0; point < 3; ++point) {
+        fk[point] = value_at(context, *f, kEquationPoints[point]);
+        gk[point] = value_at(context, *g, kEquationPoints[point]);
+    }
+    if (!fk[0].usable || !gk[0].usable) return false;
+    // The differences are compared as multiples of their values at a reference point: the
+    // first point that lies on neither line. A point on one line only tells them apart; one on
+    // both (x = 1.231 against 2x = 2.462) says nothing, and the next point is taken.
+    int reference = 0;
+    const auto vanishes = [](const PointValue& v) { return std::fabs(v.value) < kAbsoluteTolerance; };
+    while (reference < 3 && vanishes(fk[reference]) && vanishes(gk[reference])) ++reference;
+    if (reference == 3 || !fk[reference].usable || !gk[reference].usable) return false;
+    if (vanishes(fk[reference]) || vanishes(gk[reference])) return false;
+    // At the other points an undefined value counts as 0, as the evaluator gives it.
+    for (int point = 0; point < 3; ++point) {
+        if (point == reference) continue;
+        if (!nearly_equal(fk[point].value * gk[reference].value, gk[point].value * fk[reference].value)) return false;
     }
     return true;
 }

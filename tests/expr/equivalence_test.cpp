@@ -209,8 +209,12 @@ TEST(Equivalence, SamelinequatComparesProportionalEquations) {
         {"y=2x+1", "2x-y=-1", true},
         {"x+y", "x+y=2", false},
         {"x+y=1", "x+y+z=1", false},
-        // The difference vanishes at the first point.
-        {"x=1.231", "x=1.231", false},
+        // Lines through the first test point are compared at the next one.
+        {"x=1.231", "x=1.231", true},
+        {"x=1.231", "2x=2.462", true},
+        {"y=1.312", "x=1.231", false},
+        {"x+y=2.543", "x+y=3", false},
+        {"x=1.231", "x=1.231+y-1.312", false},
     });
 }
 
