@@ -7,7 +7,7 @@
 #   share/qxtut/               the bundled courses, their indexes and tutorial.fon
 #   share/man/man1/            qxtut.1 and qxtool.1
 #   share/applications/        qxtut.desktop
-#   share/doc/qxtut/           the font's licence
+#   share/doc/qxtut/           the author's guide and the font's licence
 include(GNUInstallDirs)
 
 # bin/qxtut finds the tutor and the course beside itself by these two paths.
@@ -20,7 +20,8 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/dist/qxtut.sh DESTINATION ${CMAKE_INSTALL_B
 
 file(GLOB QX_BUNDLED_COURSES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/courses/*.txt)
 install(FILES ${QX_BUNDLED_COURSES} ${CMAKE_SOURCE_DIR}/fonts/tutorial.fon DESTINATION ${QX_DATA_DIR})
-install(FILES ${CMAKE_SOURCE_DIR}/fonts/UNIFONT-LICENSE.txt DESTINATION share/doc/qxtut)
+install(FILES ${CMAKE_SOURCE_DIR}/fonts/UNIFONT-LICENSE.txt ${CMAKE_SOURCE_DIR}/docs/authoring.md
+        DESTINATION share/doc/qxtut)
 # Each installed course gets its index from the installed qxtool, so that the two always match.
 foreach(course ${QX_BUNDLED_COURSES})
   get_filename_component(course_name ${course} NAME)

@@ -10,7 +10,8 @@ DESTDIR=$root cmake --install "$build" --prefix "$prefix" >install.log || fail "
 tree=$root$prefix
 
 for file in bin/qxtool bin/qxtut libexec/qxtut/qxtut share/qxtut/tutorial.fon \
-            share/man/man1/qxtut.1 share/man/man1/qxtool.1 share/applications/qxtut.desktop; do
+            share/man/man1/qxtut.1 share/man/man1/qxtool.1 share/applications/qxtut.desktop \
+            share/doc/qxtut/authoring.md; do
   [ -s "$tree/$file" ] || fail "$file not installed"
 done
 for course in "$source"/courses/*.txt; do
