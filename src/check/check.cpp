@@ -9,7 +9,6 @@
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include "check/course_head.h"
@@ -136,7 +135,7 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
         findings.add(finding.line, finding.severity, finding.message);
     }
     check_index(course_path, build, findings);
-    const CourseProblems problems{course, build.records};
+    CourseProblems problems{course, build.records, {}};
 
     std::vector<store::IndexRecord> chosen;
     for (const store::IndexRecord& record : build.records)
@@ -145,9 +144,16 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
         findings.error(1, format_text("the course has no problem %d", *options.problem));
 
     // Grading routines compile on their own, once each, also those no problem's key reaches.
-    std::set<std::uint32_t> routines;
-    for (const store::IndexRecord& record : chosen)
-        if (routines.insert(record.grading_offset).second) findings.append(check_grading_compiles(problems, record));
+    std::map<std::uint32_t, Findings> compiled;
+    for (const store::IndexRecord& record : build.records) {
+        const auto [entry, first] = compiled.try_emplace(record.grading_offset);
+        if (first) {
+            entry->second = check_grading_compiles(problems, record);
+            if (entry->second.has_errors()) problems.broken_routines.insert(record.grading_offset);
+        }
+        // With --problem only the chosen problem's routine is reported.
+        if (options.problem ? record.number == *options.problem : first) findings.append(entry->second);
+    }
 
     std::vector<ProblemOutcome> outcomes = check_problems(problems, chosen, options);
     std::map<int, int> records;

@@ -45,6 +45,12 @@ store::AlgorithmText text_at(const CourseText& course, std::uint32_t offset, std
     return text;
 }
 
+// A message of several lines (a listing) starts on a line of its own, so its caret line stays
+// under its source line.
+std::string on_its_lines(const std::string& message) {
+    return message.find('\n') == std::string::npos ? message : "\n" + message;
+}
+
 // One problem's algorithm and its grading, run on an interpreter of its own whose clock is the
 // seed, so that each seed draws the same numbers every time.
 class ProblemChecker {
@@ -151,7 +157,7 @@ bool ProblemChecker::build(std::vector<lang::VariableStore>& parts) {
         lang::free_algorithm(*interpreter_);
     } catch (const FatalError& error) {
         lang::free_algorithm(*interpreter_);
-        outcome_.findings.error(line_named_in(error.message(), marker_line_), where() + error.message());
+        outcome_.findings.error(line_named_in(error.message(), marker_line_), where() + on_its_lines(error.message()));
         return false;
     }
     parts.push_back(*block);
@@ -293,7 +299,7 @@ void ProblemChecker::check_grading(const lang::VariableStore& part, const std::s
                                                                 "it, not its own; name both on one #grade line if "
                                                                 "that is meant",
                                                                 number(), key, key));
-    if (grading_failed_) return;
+    if (grading_failed_ || problems_.broken_routines.count(routine->grading_offset)) return;
     if (static_cast<char>(part.bytes[layout::kType]) == 'R' && part.text(layout::kAnswer).empty()) {
         outcome_.findings.error(marker_line_, where() + which +
                                                   format_text("problem %d sets no answer, so no response can be "
@@ -343,7 +349,7 @@ std::optional<char> ProblemChecker::grade(const lang::VariableStore& part, const
         outcome_.findings.error(line_named_in(error.message(), first_line - 1),
                                 where() + format_text("grading routine %d, given \"%s\": ", routine.number,
                                                       shown(response).c_str()) +
-                                    error.message());
+                                    on_its_lines(error.message()));
         return std::nullopt;
     }
     // The message is shown as the feedback: it must lay out as the problem's own texts do. One

@@ -3,6 +3,7 @@
 // wrong answers graded by the grading routine its key names.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ namespace qx::check {
 struct CourseProblems {
     const CourseText& course;
     const std::vector<store::IndexRecord>& records;
+    // Offsets of the grading routines that do not compile; their one finding says so, and
+    // grading with them is not tried.
+    std::set<std::uint32_t> broken_routines;
 
     const store::IndexRecord* find(int number) const;
 };

@@ -88,6 +88,15 @@ out=$(check one.txt --problem 1) || fail "--problem 1 sees problem 2's fault: $o
 out=$(check one.txt --problem 7) && fail "--problem 7 passes"
 grep -q '^one.txt:1: error: the course has no problem 7$' <<<"$out" || fail "--problem 7: $out"
 
+# A grading routine that does not compile is one finding, not one per problem it grades, and
+# --problem reports it for any problem it grades.
+printf '%s\n' "${base/  buff2 := response;/  buff2 := response +;}" >routine.txt
+"$qxtool" index routine.txt
+out=$(check routine.txt) && fail "a broken routine passes"
+[ "$(tail -1 <<<"$out")" = "checked 4 problems, 2 tutorials, 5 seeds: 1 errors, 0 warnings" ] || fail "broken routine: $out"
+out=$(check routine.txt --problem 2) && fail "--problem 2 passes with its routine broken"
+grep -q '^routine.txt:25: error: grading routine 1 does not compile:$' <<<"$out" || fail "--problem 2: $out"
+
 # Usage errors exit with 2; no progress bar when stderr is not a terminal.
 for bad in "" "base.txt --seeds" "base.txt --seeds 0" "base.txt --jobs x" "base.txt --frobnicate" "a.txt b.txt"; do
     # shellcheck disable=SC2086

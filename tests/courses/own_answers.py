@@ -1,7 +1,9 @@
 """Answers problems of a course through the whole tutor, headless, as a student would: each
 problem of the sample is prepared alone for each seed, its stored answer is typed (keys built
 by answer_keys) or chosen, and the state file must show it graded right (score 100); a wrong
-answer, on a fresh copy, must not be. Every part of a multi-part problem is answered in turn.
+answer, on a fresh copy, must not be. Where a problem graded by kind (buff4) stores a near
+miss in buff1, that answer earns half (result 5) with the problem's reason (buff2) as the
+message. Every part of a multi-part problem is answered in turn.
 Problems are answered four at a time, each in a folder of its own.
 Usage: own_answers.py BUILD COURSE.txt SEEDS PROBLEM..."""
 import multiprocessing
@@ -91,7 +93,8 @@ def answer_run(records, k, answers, clock):
     shutil.copy("prepared.fil", "tutorial.fil")
     run_tutor(keys, clock)
     state = show()
-    return state["problem.%d.score" % k], state["record.%d.result" % k]
+    return (state["problem.%d.score" % k], state["record.%d.result" % k],
+            state.get("record.%d.message" % k, ""))
 
 
 def answer_problem(task):
@@ -117,13 +120,20 @@ def answer_problem(task):
         if got is None:
             failures.append(where + ": its answer cannot be typed: " + own[k])
             continue
-        if got != ("100", "T"):
+        if got[:2] != ("100", "T"):
             failures.append(where + ": own answer %s graded %s" % (own[k], got))
         wrong = dict(own)
         wrong[k] = wrong_answer(records[k])
         got = answer_run(records, k, wrong, clock)
         if got is None or got[0] == "100" or got[1] == "T":
             failures.append(where + ": wrong answer %s graded %s" % (wrong[k], got))
+        record = records[k]
+        if record["type"] == "R" and record.get("buff4") and record.get("buff1"):
+            near = dict(own)
+            near[k] = record["buff1"]
+            got = answer_run(records, k, near, clock)
+            if got is None or got[:2] != ("50", "5") or got[2] != record.get("buff2"):
+                failures.append(where + ": near miss %s graded %s" % (near[k], got))
     return failures
 
 

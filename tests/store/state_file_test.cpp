@@ -211,6 +211,20 @@ TEST_F(StateFileTest, DamagedFilesAreRefusedAndKept) {
     std::filesystem::remove_all(path_);
 }
 
+// A disk that fails while the file is read: fatal with the system's reason.
+TEST_F(StateFileTest, AFailedReadIsFatal) {
+    struct FailingReads : platform::FileSystem {
+        long read(int, void*, std::size_t) override {
+            errno = EIO;
+            return -1;
+        }
+    } files;
+    StateFile file(path_);
+    write_two_problems(file);
+    StateFile failing(path_, files);
+    EXPECT_EQ(fatal_message([&] { failing.count_records(); }), "Error reading the tutorial file: Input/output error.");
+}
+
 // A full disk at each step of a save in turn: the save is fatal with the system's reason, and
 // the file keeps the last save byte for byte.
 TEST_F(StateFileTest, AFailedSaveIsFatalAndKeepsTheLastSave) {
