@@ -90,7 +90,7 @@ expect 0 '^count=0$' '' show zeros.fil
 
 # Memory running out is a fatal error with its message, not an abort. (The sanitizers reserve
 # more address space than such a limit allows, so only the plain build is tried.)
-if ! ldd "$qxtool" | grep -q libasan; then
+if ! grep -q libasan <<<"$(ldd "$qxtool")"; then
   truncate -s 400M big.txt
   set +e
   (ulimit -v 300000; "$qxtool" index big.txt) >out.txt 2>err.txt; code=$?
