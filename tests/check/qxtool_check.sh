@@ -21,6 +21,8 @@ cases=(
   "no blank line|(2 3) 4${nl}${nl}#problem 1|(2 3) 4${nl}#problem 1|^course.txt:8: error: the tutorial list does not end with a blank line"
   "no tutorials|First${nl}1 2${nl}Second${nl}(2 3) 4${nl}||^course.txt:4: error: the tutorial list is empty"
   "unclosed group|(2 3) 4|(2 3 4|^course.txt:7: error: the group opened at column 1 is never closed"
+  "too many records|(2 3) 4${nl}|(2 3) 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4 4${nl}|^course.txt:7: error: tutorial \"Second\" can make 37 problem records; at most 35 fit"
+  "too long a selection|(2 3) 4${nl}|(2 3) 4 $(printf '1 %.0s' {1..90})${nl}|^course.txt:7: error: the selection is longer than 179 characters"
   "stray bracket|1 2|1 2)|^course.txt:5: error: \")\" at column 4 closes no group"
   "letter in a selection|1 2|1 b2|^course.txt:5: error: the selection holds \"b\""
   "missing problem|1 2|1 2 8|^course.txt:5: error: tutorial \"First\" selects problem 8, which the course does not have"
