@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The operator's commands refuse what they cannot do with a message that names the fault, and
 # change nothing: mktest's bad names, IDs, minutes and permissions, a roster's bad rows, a
-# test already there, a course that fails to build; extend's bad minutes; collect --dry-run.
+# test already there, a course that fails to build; extend's bad minutes; collect --dry-run;
+# and the roster formats that are taken.
 source "$(dirname "$0")/../script_env.bash"
 export QX_CLOCK=1700000000
 cp "$source/tests/store/fixtures/class_course.txt" course.txt
@@ -67,4 +68,14 @@ refused 1 'more than 32767' extend made.fil --minutes 1
 grep -q '^made.fil,1,Ada,course,1 2,' dry.csv || fail "dry run: $(cat dry.csv)"
 [ "$("$build/qxtool" show made.fil | sed -n 's/^mark=//p')" = 0 ] || fail "a dry run marked the test"
 refused 1 'nowhere: no such file or folder.' collect nowhere
+
+# A roster as spreadsheets write it: CRLF line ends, columns in any order, a column the
+# command does not use, quoted names with commas and doubled quotes, a blank line. The names
+# come back quoted the same way in the collected CSV.
+printf 'email,student,id\r\nada@school,"Lovelace, Ada",1\r\n\r\nbea@school,"Bea ""B"" Smith",22\r\n' > roster.csv
+"$build/qxtool" mktest course.txt '1' --roster roster.csv --minutes 10 -o formats
+"$build/qxtool" collect formats --dry-run > formats.csv
+for line in 'formats/1/tutorial.fil,1,"Lovelace, Ada",course,1,' 'formats/22/tutorial.fil,22,"Bea ""B"" Smith",course,1,'; do
+  grep -qF "$line" formats.csv || fail "roster formats: $(cat formats.csv)"
+done
 echo ok
