@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <thread>
 
 #include "check/course_head.h"
 #include "check/problem_check.h"
 #include "platform/errors.h"
+#include "platform/input_file.h"
 #include "store/course_indexer.h"
 #include "store/state_file.h"
 
@@ -23,10 +23,12 @@ namespace {
 
 std::string file_name(const std::filesystem::path& path) { return path.filename().string(); }
 
-std::string read_bytes(const std::filesystem::path& path, bool& found) {
-    std::ifstream file(path, std::ios::binary);
-    found = static_cast<bool>(file);
-    return found ? std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()) : "";
+// The whole file, when it can be opened; a file larger than `max_size` bytes is refused with a
+// message naming it.
+std::string read_bytes(const std::filesystem::path& path, std::size_t max_size, bool& found) {
+    std::optional<std::string> bytes = platform::read_input_file(path.string(), max_size);
+    found = bytes.has_value();
+    return found ? std::move(*bytes) : std::string();
 }
 
 // The index beside the course must be the one qxtool index makes of it today.
@@ -35,7 +37,7 @@ void check_index(const std::filesystem::path& course_path, const store::IndexBui
     index_path.replace_extension(".inx");
     const std::string run = "run qxtool index " + file_name(course_path);
     bool found = false;
-    const std::string bytes = read_bytes(index_path, found);
+    const std::string bytes = read_bytes(index_path, store::kMaxIndexSize, found);
     if (!found) {
         findings.error(1, "there is no index " + file_name(index_path) + " beside the course: " + run);
         return;
@@ -124,7 +126,7 @@ int CheckReport::count(Severity severity) const {
 
 CheckReport check_course(const std::string& course_path, const CheckOptions& options) {
     bool found = false;
-    const CourseText course(read_bytes(course_path, found));
+    const CourseText course(read_bytes(course_path, store::kMaxCourseSize, found));
     if (!found) throw FatalError(format_text("The problem file: %s, could not be found.", course_path.c_str()));
 
     Findings findings;

@@ -7,14 +7,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "check/problem_check.h"
 #include "lang/interpreter.h"
 #include "mathtext/codes.h"
 #include "mathtext/layout_context.h"
 #include "platform/errors.h"
+#include "platform/input_file.h"
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "shell/grading_rules.h"
@@ -59,9 +60,9 @@ void write_file(const std::string& path, const std::string& bytes) {
 
 // The index qxtool index would write for the course today.
 void write_index(const PreviewRequest& request, const std::string& index_path) {
-    std::ifstream in(request.course_path, std::ios::binary);
-    if (!in) throw FatalError(format_text("The problem file: %s, could not be found.", request.course_path.c_str()));
-    const std::string course((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> read = platform::read_input_file(request.course_path, store::kMaxCourseSize);
+    if (!read) throw FatalError(format_text("The problem file: %s, could not be found.", request.course_path.c_str()));
+    const std::string& course = *read;
     const store::IndexBuild build = store::build_course_index(course);
     if (!build.error.empty()) throw FatalError(request.course_path + ": " + build.error);
     const std::vector<std::uint8_t> bytes = store::encode_index(build.records);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "lang/lang.h"
 #include "mathtext/codes.h"
@@ -43,6 +44,24 @@ store::AlgorithmText text_at(const CourseText& course, std::uint32_t offset, std
     store::AlgorithmText text(course.bytes().begin() + offset, course.bytes().begin() + offset + length);
     text.push_back(store::kEndOfText);
     return text;
+}
+
+// The message compiling `text` gives, its lines counted from `first_line`, or nothing when it
+// compiles. The interpreter is left with no program and counting lines from 1 again.
+std::optional<std::string> compile_error(lang::Interpreter& interpreter, store::AlgorithmText text, int first_line) {
+    auto block = std::make_unique<lang::VariableStore>();
+    std::optional<std::string> message;
+    try {
+        lang::bind_variable_store(interpreter, *block);
+        lang::init_character_classes(interpreter);
+        interpreter.first_line = static_cast<std::uint16_t>(first_line);
+        lang::compile_algorithm(interpreter, text);
+    } catch (const FatalError& error) {
+        message = error.message();
+    }
+    interpreter.first_line = 1;
+    lang::free_algorithm(interpreter);
+    return message;
 }
 
 // A message of several lines (a listing) starts on a line of its own, so its caret line stays
@@ -109,23 +128,13 @@ int ProblemChecker::line_setting(std::string_view name) const {
 }
 
 bool ProblemChecker::compiles() {
-    auto block = std::make_unique<lang::VariableStore>();
-    store::AlgorithmText text = text_at(problems_.course, problem_.text_offset, problem_.text_length);
-    try {
-        lang::bind_variable_store(*interpreter_, *block);
-        lang::init_character_classes(*interpreter_);
-        interpreter_->first_line = static_cast<std::uint16_t>(marker_line_ + 1);
-        lang::compile_algorithm(*interpreter_, text);
-        lang::free_algorithm(*interpreter_);
-        interpreter_->first_line = 1;
-        return true;
-    } catch (const FatalError& error) {
-        interpreter_->first_line = 1;
-        lang::free_algorithm(*interpreter_);
-        outcome_.findings.error(line_named_in(error.message(), marker_line_),
-                                format_text("problem %d does not compile:\n", number()) + error.message());
-        return false;
-    }
+    const std::optional<std::string> error =
+        compile_error(*interpreter_, text_at(problems_.course, problem_.text_offset, problem_.text_length),
+                      marker_line_ + 1);
+    if (error)
+        outcome_.findings.error(line_named_in(*error, marker_line_),
+                                format_text("problem %d does not compile:\n", number()) + *error);
+    return !error;
 }
 
 ProblemOutcome ProblemChecker::run(int seeds) {
@@ -381,20 +390,12 @@ ProblemOutcome check_problem(const CourseProblems& problems, const IndexRecord& 
 Findings check_grading_compiles(const CourseProblems& problems, const IndexRecord& routine) {
     Findings findings;
     auto interpreter = std::make_unique<lang::Interpreter>();
-    auto block = std::make_unique<lang::VariableStore>();
-    store::AlgorithmText text = text_at(problems.course, routine.grading_offset, routine.grading_length);
     const int first_line = problems.course.line_of(routine.grading_offset);
-    try {
-        lang::bind_variable_store(*interpreter, *block);
-        lang::init_character_classes(*interpreter);
-        interpreter->first_line = static_cast<std::uint16_t>(first_line);
-        lang::compile_algorithm(*interpreter, text);
-        lang::free_algorithm(*interpreter);
-    } catch (const FatalError& error) {
-        lang::free_algorithm(*interpreter);
-        findings.error(line_named_in(error.message(), first_line - 1),
-                       format_text("grading routine %d does not compile:\n", routine.number) + error.message());
-    }
+    const std::optional<std::string> error = compile_error(
+        *interpreter, text_at(problems.course, routine.grading_offset, routine.grading_length), first_line);
+    if (error)
+        findings.error(line_named_in(*error, first_line - 1),
+                       format_text("grading routine %d does not compile:\n", routine.number) + *error);
     return findings;
 }
 

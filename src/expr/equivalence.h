@@ -49,9 +49,9 @@ std::string_view strip_protected_prefix(std::string_view text);
 // The tests that sample formulas at random points take their numbers from `random`, the run's
 // one generator; every test leaves the formula variables holding its last test values.
 
-// The two formulas agree at every test point where both have a value, on both sides of 0,
-// with at least three such points; a formula with values on both sides of 0 never matches one
-// with values on one side only.
+// The two formulas agree at every test point where both have a value, on both sides of 0
+// (at whole numbers when either holds a factorial), with at least three such points, and
+// their domains differ by no more than single points.
 bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
                 std::string_view second);
 // Definite integrals are evaluated as formulas, so this is sameexpres.

@@ -1,7 +1,7 @@
 // Formulas compared by value: sameexpres samples both formulas at random points around ten
-// centres on both sides of 0 (and further out when they have few values there); samefactors
-// then requires every factor of the first formula that is not constant to
-// be a constant multiple of a factor of the second.
+// centres on both sides of 0 (and further out when they have few values there, at whole
+// numbers when they hold a factorial); samefactors then requires every factor of the first
+// formula that is not constant to be a constant multiple of a factor of the second.
 #include <array>
 #include <cmath>
 #include <vector>

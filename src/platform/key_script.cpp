@@ -5,11 +5,10 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/errors.h"
+#include "platform/input_file.h"
 #include "platform/key_codes.h"
 
 namespace qx::platform {
@@ -176,11 +175,9 @@ std::vector<ScriptItem> parse_key_script(std::string_view text) {
 }
 
 std::vector<ScriptItem> read_key_script(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw FatalError(format_text("The key script %s cannot be opened.", path.c_str()));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse_key_script(text.str());
+    const std::optional<std::string> text = read_input_file(path, kMaxKeyScriptSize);
+    if (!text) throw FatalError(format_text("The key script %s cannot be opened.", path.c_str()));
+    return parse_key_script(*text);
 }
 
 }  // namespace qx::platform

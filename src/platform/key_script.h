@@ -19,6 +19,9 @@ struct ScriptItem {
     bool operator==(const ScriptItem&) const = default;
 };
 
+// The largest key script read: hundreds of thousands of keys, far more than any scripted run.
+inline constexpr std::size_t kMaxKeyScriptSize = std::size_t{4} << 20;
+
 // Parses a script's text; a token that cannot be read is a FatalError naming it and its line.
 std::vector<ScriptItem> parse_key_script(std::string_view text);
 // Reads and parses a script file; a file that cannot be read is a FatalError naming it.

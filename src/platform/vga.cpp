@@ -48,6 +48,12 @@ void VgaState::fill_span(int sy, int sx1, int sx2) {
     if (sy < clip.y1 || sy > clip.y2) return;
     const int from = std::max(sx1, clip.x1);
     const int to = std::min(sx2, clip.x2);
+    if (from > to) return;
+    // Without a mask every pixel of the run is set: the whole run at once.
+    if (!fill_mask) {
+        std::fill_n(&at(from, sy), to - from + 1, static_cast<std::uint8_t>(color));
+        return;
+    }
     for (int sx = from; sx <= to; ++sx) {
         if (mask_bit(sx, sy)) at(sx, sy) = static_cast<std::uint8_t>(color);
     }

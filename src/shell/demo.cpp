@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "lang/lang.h"
-#include "mathtext/work_buffer.h"
 #include "platform/errors.h"
-#include "platform/file_handle.h"
+#include "platform/input_file.h"
 #include "platform/file_system.h"
 #include "shell/text_screen.h"
 #include "store/problem_store.h"
@@ -45,15 +45,11 @@ constexpr DemoFile kGradingFile{kDemoGradingPath,
 
 // The whole file followed by byte 26, the end of an algorithm text.
 store::AlgorithmText read_demo_file(const DemoFile& demo_file) {
-    FileHandle file = open_file(demo_file.path, "rb");
-    if (!file) throw FatalError(demo_file.missing_message);
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) throw FatalError(demo_file.read_error_message);
-    const long size = std::ftell(file.get());
-    if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) throw FatalError(demo_file.read_error_message);
-    mathtext::WorkBuffer bytes = mathtext::allocate_zeroed(static_cast<std::size_t>(size) + 1);
-    const std::size_t got = std::fread(bytes.data(), 1, static_cast<std::size_t>(size), file.get());
-    if (std::ferror(file.get())) throw FatalError(demo_file.read_error_message);
-    store::AlgorithmText text(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(got));
+    // No longer a text than a course could hold is read.
+    const std::optional<std::string> bytes =
+        platform::read_input_file(demo_file.path, store::kMaxTextLength, demo_file.read_error_message);
+    if (!bytes) throw FatalError(demo_file.missing_message);
+    store::AlgorithmText text(bytes->begin(), bytes->end());
     text.push_back(store::kEndOfText);
     return text;
 }

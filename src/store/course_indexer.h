@@ -2,6 +2,7 @@
 // "#grade N ...", "#end"). Used by qxtool; the tutor itself reads only the index.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,11 @@
 #include "store/index_record.h"
 
 namespace qx::store {
+
+// The largest problem file the tools read whole. Its index could locate texts in four
+// gigabytes, but a course is a few hundred kilobytes of text; this keeps what a tool holds,
+// for any file it is given, to a size a machine reads in a moment.
+inline constexpr std::size_t kMaxCourseSize = std::size_t{64} << 20;
 
 struct IndexBuild {
     std::vector<IndexRecord> records;  // sorted by number

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "lang/lang.h"
 #include "mathtext/work_buffer.h"
@@ -30,9 +28,10 @@ std::string file_name(const std::string& path) { return std::filesystem::path(pa
 // course was edited after it was indexed, so texts are read from the wrong places. A problem
 // file without markers (an index made by other means) is never called stale.
 bool index_is_stale(const ProblemIndex& index, const std::string& problem_path) {
-    std::ifstream file(problem_path, std::ios::binary);
-    if (!file) return false;
-    const std::string course((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const platform::FileContents contents =
+        platform::read_whole_file(platform::system_files(), problem_path, kMaxCourseSize);
+    if (contents.status != platform::FileContents::Status::read) return false;
+    const std::string course(contents.bytes.begin(), contents.bytes.end());
     const IndexBuild build = build_course_index(course);
     if (!build.error.empty() || build.records.empty()) return false;
     return encode_index(build.records) != index.bytes();

@@ -6,6 +6,8 @@
 
 #include "mathtext/work_buffer.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
+#include "platform/input_file.h"
 
 namespace qx::store {
 
@@ -25,21 +27,19 @@ bool sorted_records(std::span<const std::uint8_t> bytes) {
 
 void ProblemIndex::load_index(const std::string& path) {
     if (loaded_) return;
-    FileHandle file = open_file(path, "rb");
-    if (!file) throw FatalError(format_text("The index file: %s, could not be found.", path.c_str()));
-    std::fseek(file.get(), 0, SEEK_END);
-    const long size = std::ftell(file.get());
-    std::fseek(file.get(), 0, SEEK_SET);
-    // The index is held whole, whatever its size: a course with more than 4,681 problems
-    // keeps working.
-    bytes_ = mathtext::allocate_zeroed(size > 0 ? static_cast<std::size_t>(size) : 0);
-    const std::size_t got = std::fread(bytes_.data(), 1, bytes_.size(), file.get());
+    // The index is held whole, up to one record for every problem number: a course with more
+    // than 4,681 problems keeps working, and a larger file is refused before it is read.
+    platform::FileContents contents = platform::read_whole_file(platform::system_files(), path, kMaxIndexSize);
+    using Status = platform::FileContents::Status;
+    if (contents.status == Status::cannot_open)
+        throw FatalError(format_text("The index file: %s, could not be found.", path.c_str()));
+    if (contents.status == Status::too_large) throw FatalError(platform::too_large_message(path, kMaxIndexSize));
     // An index cut short, or some other file in its place, would send every problem's text to
     // the wrong bytes: it must be whole records sorted by number, as qxtool index writes them.
-    if (std::ferror(file.get()) || got != bytes_.size() || !sorted_records(bytes_)) {
-        bytes_ = {};
+    if (contents.status != Status::read || !sorted_records(contents.bytes))
         throw FatalError(format_text("The index file: %s, is damaged.", path.c_str()));
-    }
+    bytes_ = mathtext::allocate_zeroed(contents.bytes.size());
+    std::copy(contents.bytes.begin(), contents.bytes.end(), bytes_.begin());
     loaded_ = true;
 }
 

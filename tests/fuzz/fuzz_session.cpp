@@ -1,14 +1,17 @@
 // Fuzz target and soak: a whole run of the tutor, headless, on the bundled course, driven by a
-// key script. The input is the key script's text, in the format QX_KEYS reads; a first line
-// "#test" sits a prepared test (login, then every problem), "#master" runs master mode, and
-// anything else starts at the tutorial menu. Every run starts from the same folder: the course,
-// its index and the font, no state file in tutorial or master mode and a fresh copy of the
-// prepared test in test mode, and the virtual clock at the same second.
+// key script. An input that reads as a key script (the format QX_KEYS reads) is that script; a
+// first line "#test" sits a prepared test (login, then every problem), "#master" runs master
+// mode, and anything else starts at the tutorial menu. Any other input is a random script: its
+// first byte chooses the mode and each further byte one key of a table holding every key the
+// screens answer to, after the title screen's Enter or the test's ID. Every run starts from the
+// same folder: the course, its index and the font, no state file in tutorial or master mode and
+// a fresh copy of the prepared test in test mode, and the virtual clock at the same second.
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "fuzz_support.h"
+#include "platform/key_script.h"
 #include "platform/platform.h"
 #include "shell/tutor.h"
 #include "store/course_indexer.h"
@@ -22,7 +25,7 @@ constexpr std::int64_t kClock = 1700000000;
 constexpr const char* kCourse = "zedevur";
 // Every kind of problem of the course: multiple choice (4), selective choice (7), free
 // responses, and the structured answers of the editor (11 on).
-constexpr const char* kTestSelection = "4 7 1 5 11 12 13 14 15 16 17 18";
+constexpr const char* kTestSelection = "4 7 106 1 301 1005 11 12 13 14 15 16 17 18";
 // Typed at the login, the ID fills its nine cells with blanks behind it.
 constexpr const char* kTestId = "12345    ";
 constexpr const char* kReadyTest = "ready_test.fil";
@@ -71,10 +74,56 @@ const qx::fuzz::ScratchFolder& session_folder() {
     return folder;
 }
 
-std::vector<std::string> command_words(std::string_view script) {
+// The keys of the menu, the problems, the editor and its templates, help, the calculator
+// and its grapher, the report and the login, with answers' characters and the passing of time.
+constexpr const char* kRandomKeys[] = {
+    "Enter", "Esc", "Tab", "Backspace", "Space", "Del", "Ins", "Home", "End", "Left", "Right",
+    "Up", "Down", "PgUp", "PgDn", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
+    "Shift+F2", "Ctrl+End", "Ctrl+Up", "Ctrl+E", "Ctrl+F", "Ctrl+L", "Ctrl+P", "Ctrl+R", "Ctrl+Z",
+    "Alt+P", "Alt+1", "\"y\"", "\"n\"", "\"x\"", "\"i\"", "\"o\"", "\"0\"", "\"1\"", "\"2\"",
+    "\"3\"", "\"5\"", "\"7\"", "\"9\"", "\"+\"", "\"-\"", "\"*\"", "\"/\"", "\"^\"", "\"(\"",
+    "\")\"", "\"=\"", "\".\"", "\",\"", "\"@\"", "\"sin x\"", "wait 1", "wait 10m", "key:-59",
+    "key:8",
+};
+
+enum class Mode { tutorial, master, test };
+
+struct Run {
+    Mode mode = Mode::tutorial;
+    std::string script;
+};
+
+bool reads_as_script(const std::string& text) {
+    try {
+        qx::platform::parse_key_script(text);
+        return true;
+    } catch (const qx::FatalError&) {
+        return false;
+    }
+}
+
+Run run_of(const std::string& input) {
+    if (reads_as_script(input)) {
+        if (input.starts_with("#test")) return {Mode::test, input};
+        if (input.starts_with("#master")) return {Mode::master, input};
+        return {Mode::tutorial, input};
+    }
+    Run run;
+    run.mode = static_cast<Mode>(static_cast<unsigned char>(input[0]) % 3);
+    run.script = run.mode == Mode::test ? "\"12345\" Enter" : "Enter";
+    for (std::size_t i = 1; i < input.size(); ++i)
+        run.script += std::string(" ") + kRandomKeys[static_cast<unsigned char>(input[i]) % std::size(kRandomKeys)];
+    run.script += "\n";
+    return run;
+}
+
+std::vector<std::string> command_words(Mode mode) {
     const std::string course = std::string("/") + kCourse;
-    if (script.starts_with("#test")) return {"test", course};
-    if (script.starts_with("#master")) return {"master", course};
+    switch (mode) {
+        case Mode::test: return {"test", course};
+        case Mode::master: return {"master", course};
+        case Mode::tutorial: break;
+    }
     return {course};
 }
 
@@ -82,22 +131,21 @@ std::vector<std::string> command_words(std::string_view script) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const qx::fuzz::ScratchFolder& folder = session_folder();
-    const std::string script = qx::fuzz::as_text(data, size);
-    const std::vector<std::string> words = command_words(script);
+    const Run run = run_of(qx::fuzz::as_text(data, size));
     std::error_code ignored;
     fs::remove(folder.file("tutorial.fil"), ignored);
-    if (words.front() == "test") fs::copy_file(folder.file(kReadyTest), folder.file("tutorial.fil"), ignored);
+    if (run.mode == Mode::test) fs::copy_file(folder.file(kReadyTest), folder.file("tutorial.fil"), ignored);
 
     qx::platform::Settings settings;
     settings.headless = true;
-    settings.key_script_path = folder.write("keys.txt", script);
+    settings.key_script_path = folder.write("keys.txt", run.script);
     settings.virtual_clock_start = kClock;
     try {
         qx::platform::Platform platform(settings);
         qx::shell::Tutor tutor(platform, [](const char*) -> const char* { return nullptr; });
-        tutor.run(words);
+        tutor.run(command_words(run.mode));
     } catch (const qx::FatalError&) {
-        // A script that cannot be read stops the run before the tutor starts.
+        // Only a platform that cannot start ends here; the tutor ends every run of its own.
     }
     return 0;
 }

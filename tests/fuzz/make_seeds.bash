@@ -96,6 +96,11 @@ done <<'CASES'
 10;\x1d\xdbx+1\xdd/\xdbx\x1e2\x1f-1\xdd;
 11;x = \x1d\xdb5\xdd/\xdb2\xdd;
 CASES
+# A seed that repeats another of its corpus adds nothing.
+for target_corpus in "$corpus"/*/; do
+    md5sum "$target_corpus"seed_* 2>/dev/null | sort | awk 'seen[$1]++ { print $2 }' | xargs -r rm -f
+done
+
 # Dictionaries, one entry a line as the fuzzing engine reads them.
 dict=$here/dict
 mkdir -p "$dict"

@@ -3,7 +3,7 @@
 # JOBS at a time:   bash tests/fuzz/run_fuzzers.bash BUILD SECONDS JOBS SOAK_RUNS
 # Each target runs for SECONDS over its corpus (tests/fuzz/corpus/NAME, read only; what it
 # finds goes to BUILD/corpus/NAME) with its language's dictionary; the whole-session soak runs
-# SOAK_RUNS key scripts instead. Prints each target's executions; any report, crash, leak or
+# SOAK_RUNS key scripts instead, last, in JOBS workers. Prints each target's executions; any report, crash, leak or
 # memory blow-up fails the run, its input kept as BUILD/artifacts/NAME-*. Paths are absolute:
 # the session target changes its working folder.
 set -uo pipefail
@@ -25,7 +25,9 @@ dictionary_of() {
 
 options_of() {
     case $1 in
-        session) echo "-runs=$soak_runs" ;;
+        # The soak: whole runs of the tutor, each a script of at most 127 random keys, in
+        # parallel workers once every other target is done.
+        session) echo "-runs=$soak_runs -fork=$jobs -max_len=128" ;;
         *) echo "-max_total_time=$seconds" ;;
     esac
 }
@@ -55,10 +57,12 @@ targets=()
 for program in "$build"/fuzz/fuzz_*; do targets+=("${program##*/fuzz_}"); done
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets in $build/fuzz"; exit 1; }
 for name in "${targets[@]}"; do
+    [ "$name" = session ] && continue
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
     run_target "$name" &
 done
 wait
+[ -x "$build/fuzz/fuzz_session" ] && run_target session
 
 failed=0
 for name in "${targets[@]}"; do

@@ -3,14 +3,15 @@
 // it on stderr and exits with 1.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <memory>
 #include <string>
 
 #include "commands.h"
 #include "lang/lang.h"
 #include "platform/errors.h"
+#include "platform/input_file.h"
+#include "store/index_record.h"
 
 namespace qx::tool {
 
@@ -19,9 +20,10 @@ int run_compile(const Arguments& args) {
         std::fputs("usage: qxtool compile FILE\n", stderr);
         return 2;
     }
-    std::ifstream file(args[0], std::ios::binary);
-    if (!file) throw FatalError(format_text("Cannot open %s.", args[0].c_str()));
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // No longer a text than a course's index can locate is read: the tutor could never meet it.
+    std::optional<std::string> read = platform::read_input_file(args[0], store::kMaxTextLength);
+    if (!read) throw FatalError(format_text("Cannot open %s.", args[0].c_str()));
+    std::string text = std::move(*read);
     text.push_back(lang::kEndOfText);
 
     auto store = std::make_unique<lang::VariableStore>();

@@ -1,10 +1,10 @@
 // qxtool index COURSE.txt: writes COURSE.inx beside the problem file from its marker lines.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "commands.h"
 #include "platform/file_system.h"
+#include "platform/input_file.h"
 #include "store/course_indexer.h"
 
 namespace qx::tool {
@@ -15,12 +15,12 @@ int run_index(const Arguments& args) {
         return 2;
     }
     const std::string& course_path = args[0];
-    std::ifstream in(course_path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> read = platform::read_input_file(course_path, store::kMaxCourseSize);
+    if (!read) {
         std::fprintf(stderr, "%s: cannot be read\n", course_path.c_str());
         return 1;
     }
-    const std::string course((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& course = *read;
     const store::IndexBuild build = store::build_course_index(course);
     if (!build.error.empty()) {
         std::fprintf(stderr, "%s: %s\n", course_path.c_str(), build.error.c_str());

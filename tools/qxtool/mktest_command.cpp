@@ -6,8 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -15,6 +14,7 @@
 #include "csv.h"
 #include "options.h"
 #include "platform/errors.h"
+#include "platform/input_file.h"
 #include "platform/platform.h"
 #include "selection_check.h"
 #include "store/prepare_file.h"
@@ -171,11 +171,14 @@ void refuse_existing(const fs::path& target, const Student& student, const std::
     }
 }
 
+// The largest roster read: tens of thousands of students, more than any class or school sits.
+constexpr std::size_t kMaxRosterSize = std::size_t{4} << 20;
+
 // The roster's header line names its columns; each later row is one student.
 std::vector<Student> read_roster(const std::string& path, int default_minutes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw FatalError(format_text("Cannot open %s.", path.c_str()));
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> read = platform::read_input_file(path, kMaxRosterSize);
+    if (!read) throw FatalError(format_text("Cannot open %s.", path.c_str()));
+    const std::string& text = *read;
     const std::vector<CsvRow> rows = read_csv(text, path);
     if (rows.empty()) throw FatalError(format_text("%s: the roster is empty.", path.c_str()));
     int id_column = -1, student_column = -1, minutes_column = -1;

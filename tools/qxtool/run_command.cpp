@@ -8,8 +8,6 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +15,9 @@
 #include "commands.h"
 #include "lang/lang.h"
 #include "platform/errors.h"
+#include "platform/input_file.h"
 #include "platform/platform.h"
+#include "store/index_record.h"
 
 namespace qx::tool {
 
@@ -85,9 +85,10 @@ int run_run(const Arguments& args) {
         std::string problem = set_variable(*store, args[++i]);
         if (!problem.empty()) return usage(problem);
     }
-    std::ifstream file(args[0], std::ios::binary);
-    if (!file) throw FatalError(format_text("Cannot open %s.", args[0].c_str()));
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // No longer a text than a course's index can locate is read: the tutor could never meet it.
+    std::optional<std::string> read = platform::read_input_file(args[0], store::kMaxTextLength);
+    if (!read) throw FatalError(format_text("Cannot open %s.", args[0].c_str()));
+    std::string text = std::move(*read);
     text.push_back(lang::kEndOfText);
 
     auto interpreter = std::make_unique<lang::Interpreter>(binding_clock());

@@ -1,0 +1,30 @@
+// Reading an input file whole within the size its reader can use.
+#include "platform/input_file.h"
+
+#include <cstring>
+
+#include "platform/errors.h"
+#include "platform/file_system.h"
+
+namespace qx::platform {
+
+std::string too_large_message(const std::string& path, std::size_t max_size) {
+    return format_text("The file: %s, is too large (more than %zu bytes).", path.c_str(), max_size);
+}
+
+std::optional<std::string> read_input_file(const std::string& path, std::size_t max_size,
+                                           const std::string& read_error_message) {
+    FileContents contents = read_whole_file(system_files(), path, max_size);
+    using Status = FileContents::Status;
+    switch (contents.status) {
+        case Status::read: return std::string(contents.bytes.begin(), contents.bytes.end());
+        case Status::cannot_open: return std::nullopt;
+        case Status::too_large: throw FatalError(too_large_message(path, max_size));
+        case Status::not_a_file: throw FatalError(format_text("The file: %s, is not a regular file.", path.c_str()));
+        case Status::read_failed: break;
+    }
+    if (!read_error_message.empty()) throw FatalError(read_error_message);
+    throw FatalError(format_text("There was an error reading %s: %s.", path.c_str(), std::strerror(contents.error)));
+}
+
+}  // namespace qx::platform
