@@ -91,9 +91,10 @@ expect 0 '^count=0$' '' show zeros.fil
 # Memory running out is a fatal error with its message, not an abort. (The sanitizers reserve
 # more address space than such a limit allows, so only the plain build is tried.)
 if ! grep -q libasan <<<"$(ldd "$qxtool")"; then
-  truncate -s 400M big.txt
+  # A course within the size index reads (64 MB), in less memory than it takes to hold.
+  truncate -s 60M big.txt
   set +e
-  (ulimit -v 300000; "$qxtool" index big.txt) >out.txt 2>err.txt; code=$?
+  (ulimit -v 80000; "$qxtool" index big.txt) >out.txt 2>err.txt; code=$?
   set -e
   [ "$code" = 1 ] && [ "$(cat err.txt)" = "Out of memory." ] || fail "out of memory: exit $code, $(cat err.txt)"
 fi
