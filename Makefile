@@ -9,7 +9,14 @@ SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)
 COURSE   := zedevur
 
-.PHONY: all deps build configure programs install run test test-plain test-sanitized rundir clean fuzz
+.PHONY: all deps build configure programs install run test test-plain test-sanitized rundir clean web test-web fuzz
+
+# The browser build and its tests in headless chromium.
+PACKAGES += emscripten chromium
+WEB := build-web
+# Debian's emscripten runs its compiler scripts with node and finds their modules in Debian's
+# node folders, which a node from elsewhere does not search by itself.
+WEB_ENV := NODE_PATH=/usr/share/nodejs:/usr/lib/nodejs
 
 all: build
 
@@ -63,7 +70,26 @@ test-sanitized: deps
 	cd $(SANITIZED) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# build-web/site: the page, the tutor compiled to WebAssembly, and the bundled courses, their
+# indexes and the font in one data file. The bundle is refreshed only where a file changed.
+web: build
+	mkdir -p $(WEB)/bundle $(WEB)/index
+	cp courses/*.txt $(WEB)/index/
+	cd $(WEB)/index && for course in *.txt; do ../../$(BUILD)/qxtool index $$course || exit 1; done
+	install -C -m 644 $(WEB)/index/*.txt $(WEB)/index/*.inx fonts/tutorial.fon $(WEB)/bundle/
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DQX_WEB_BUNDLE=$(CURDIR)/$(WEB)/bundle
+	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
+
+# playwright-core at the version the lockfile pins.
+tests/web/node_modules: tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+	touch $@
+
+test-web: web tests/web/node_modules
+	cd tests/web && node --test browser.test.mjs
+
 test: test-plain
+	$(MAKE) test-web
 	$(MAKE) test-sanitized
 
 # Fuzzing: every target of tests/fuzz built with clang and its fuzzing engine under both
@@ -81,4 +107,4 @@ fuzz: deps
 	bash tests/fuzz/run_fuzzers.bash $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(SOAK_RUNS)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZED) $(WEB) $(FUZZ_BUILD)

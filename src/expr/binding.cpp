@@ -2,11 +2,11 @@
 // formula text under such a binding.
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "expr/expr.h"
 #include "expr/formula_text.h"
+#include "platform/decimal_text.h"
 
 namespace qx::expr {
 
@@ -16,10 +16,9 @@ namespace {
 // exponent; the longest such prefix counts and anything else reads as 0.
 double decimal_prefix_value(std::string_view text) {
     std::size_t start = 0;
-    if (!text.empty() && text[0] == '+') start = 1;  // from_chars takes a minus sign only
+    if (!text.empty() && text[0] == '+') start = 1;  // the reader takes a minus sign only
     double value = 0.0;
-    std::from_chars(text.data() + start, text.data() + text.size(), value,
-                    std::chars_format::general);
+    platform::read_decimal(text.data() + start, text.data() + text.size(), value);
     return std::isfinite(value) ? value : 0.0;
 }
 

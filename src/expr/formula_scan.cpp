@@ -1,10 +1,10 @@
 // The scan table of the formula parser and its plain actions: blanks, numerals, the four
 // operators, brackets, pi, infinity and the factorial sign.
-#include <charconv>
 #include <string>
 
 #include "expr/formula_parser.h"
 #include "expr/formula_text.h"
+#include "platform/decimal_text.h"
 
 namespace qx::expr {
 
@@ -40,7 +40,8 @@ double decimal_value(std::string_view digits) {
     const std::size_t second = point == digits.npos ? digits.npos : digits.find('.', point + 1);
     const std::string_view prefix = digits.substr(0, second);
     double value = 0.0;
-    std::from_chars(prefix.data(), prefix.data() + prefix.size(), value, std::chars_format::fixed);
+    platform::read_decimal(prefix.data(), prefix.data() + prefix.size(), value,
+                           platform::DecimalForm::fixed);
     return value;
 }
 

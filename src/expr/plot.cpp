@@ -4,10 +4,10 @@
 #include "expr/plot.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "expr/plot_run.h"
+#include "platform/decimal_text.h"
 
 namespace qx::expr {
 
@@ -32,14 +32,13 @@ double decimal_value(std::string_view text) {
         negative = text[start] == '-';
         ++start;
     }
-    // from_chars would also read "inf" and "nan"; a plot number starts with a digit or a point.
+    // The reader would also read "inf" and "nan"; a plot number starts with a digit or a point.
     if (start >= text.size() || !(std::isdigit(static_cast<unsigned char>(text[start])) ||
                                   text[start] == '.'))
         return 0.0;
     double value = 0.0;
-    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value,
-                                        std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
+    const auto result = platform::read_decimal(text.data() + start, text.data() + text.size(), value);
+    if (result.error != std::errc() || !std::isfinite(value)) return 0.0;
     return negative ? -value : value;
 }
 

@@ -1,11 +1,11 @@
 // Semantic actions of literals: integer, real and string constants in their pools, the members
 // of set constructors, and the labels of CASE statements.
-#include <charconv>
 #include <cstring>
 #include <string>
 
 #include "lang/interpreter.h"
 #include "lang/semantic_actions.h"
+#include "platform/decimal_text.h"
 
 namespace qx::lang {
 
@@ -73,7 +73,7 @@ void action_real_constant(Interpreter& in, int) {
     if (p.real_count >= ConstantPools::kMaxReals) fail(in, CompileMessage::RealSpace);
     std::string_view text = previous_token(in);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    platform::read_decimal(text.data(), text.data() + text.size(), value);
     uint8_t* slot = p.reals.data() + 8 * p.real_count++;
     std::memcpy(slot, &value, sizeof value);
     Node* node = new_node(in, kNodeRealConst, kTypeReal);

@@ -1,6 +1,5 @@
 // The text built-ins the interpreter computes itself: st, nl, toupper, val, separate and the
 // three forms of str.
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +8,7 @@
 #include "lang/executor.h"
 #include "lang/interpreter.h"
 #include "lang/values.h"
+#include "platform/decimal_text.h"
 
 namespace qx::lang {
 
@@ -74,7 +74,7 @@ double real_from_text(std::string_view text) {
         }
     }
     double value = 0;
-    std::from_chars(text.data() + start, text.data() + i, value);
+    platform::read_decimal(text.data() + start, text.data() + i, value);
     return negative ? -value : value;
 }
 

@@ -3,12 +3,12 @@
 #include "mathtext/layout_graphic.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "mathtext/codes.h"
 #include "mathtext/layout_structures.h"
 #include "mathtext/layout_walker.h"
+#include "platform/decimal_text.h"
 #include "platform/errors.h"
 
 namespace qx::mathtext {
@@ -27,9 +27,9 @@ int read_number(std::string_view field) {
     }
     double value = 0;
     const char* first = field.data() + start;
-    const auto result = std::from_chars(first, field.data() + field.size(), value);
-    if (result.ec == std::errc::result_out_of_range) value = 32767;
-    else if (result.ec != std::errc() || std::isnan(value)) return 0;
+    const auto result = platform::read_decimal(first, field.data() + field.size(), value);
+    if (result.error == std::errc::result_out_of_range) value = 32767;
+    else if (result.error != std::errc() || std::isnan(value)) return 0;
     value = std::clamp(std::trunc(value), 0.0, 32767.0);
     return negative ? -static_cast<int>(value) : static_cast<int>(value);
 }

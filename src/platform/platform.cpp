@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/display.h"
 #include "platform/errors.h"
 #include "platform/key_script.h"
 #include "platform/png_writer.h"
-#include "platform/sdl_display.h"
 
 namespace qx::platform {
 namespace {
@@ -37,7 +37,7 @@ struct Platform::Impl {
           vga(events),
           script(given.key_script_path.empty() ? std::vector<ScriptItem>{}
                                                : read_key_script(given.key_script_path)),
-          display(given.headless ? nullptr : std::make_unique<SdlDisplay>()),
+          display(given.headless ? nullptr : open_display()),
           virtual_seconds(given.virtual_clock_start.value_or(0)) {}
 
     Settings settings;
@@ -45,18 +45,25 @@ struct Platform::Impl {
     Vga vga;
     std::vector<ScriptItem> script;
     std::size_t next_item = 0;
-    std::unique_ptr<SdlDisplay> display;  // none when headless
+    std::unique_ptr<Display> display;  // none when headless
     std::deque<int> typed;               // keys typed in the window, oldest first
     std::optional<int> looked_ahead;     // a key that key_hit found and left for the reader
     int pending_scan = 0;                // the second byte of an extended key read by bytes
     bool closed = false;
     std::int64_t virtual_seconds;
     std::chrono::steady_clock::time_point last_present{};
+    bool key_since_present = false;  // a key was handed out after the screen was last shown
 
     void present() {
         if (!display) return;
         display->show(vga.snapshot());
         last_present = std::chrono::steady_clock::now();
+        key_since_present = false;
+    }
+
+    int hand_out(int key) {
+        key_since_present = true;
+        return key;
     }
 
     // A clock started near the end of time stays there rather than overflowing.
@@ -102,7 +109,7 @@ struct Platform::Impl {
                 if (!blocking) return 0;
                 break;
             case ScriptItem::Kind::key:
-                return item.key;
+                return hand_out(item.key);
             }
         }
         // With nobody at a keyboard, a used-up script ends the session as closing the window
@@ -112,13 +119,18 @@ struct Platform::Impl {
             present();
             while (typed.empty()) collect(kWaitSliceMilliseconds);
         } else {
-            if (std::chrono::steady_clock::now() - last_present >= kPresentInterval) present();
+            // Once the keys typed so far have been dealt with, the screen shows their effect at
+            // once; a page waiting for the program to settle relies on that.
+            const bool settled = typed.empty() && key_since_present;
+            if (settled || std::chrono::steady_clock::now() - last_present >= kPresentInterval) {
+                present();
+            }
             if (typed.empty()) collect(kIdlePollMilliseconds);
             if (typed.empty()) return 0;
         }
         const int key = typed.front();
         typed.pop_front();
-        return key;
+        return hand_out(key);
     }
 
     // A key set aside by key_hit, or the second half of an extended key, goes first.

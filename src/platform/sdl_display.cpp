@@ -154,6 +154,8 @@ SdlDisplay::SdlDisplay() : impl_(std::make_unique<Impl>()) {
 
 SdlDisplay::~SdlDisplay() = default;
 
+std::unique_ptr<Display> open_display() { return std::make_unique<SdlDisplay>(); }
+
 void SdlDisplay::show(const ScreenImage& pixels) {
     const std::size_t count = std::min(pixels.size(), impl_->argb.size());
     for (std::size_t i = 0; i < count; ++i) {

@@ -2,28 +2,23 @@
 // numbers when the window is resized, its keyboard, and tones through the sound device.
 #pragma once
 
-#include <deque>
 #include <memory>
 
-#include "platform/vga.h"
+#include "platform/display.h"
 
 namespace qx::platform {
 
-class SdlDisplay {
+class SdlDisplay final : public Display {
 public:
     // Opens the window; with no display to open it on, a FatalError that says so.
     SdlDisplay();
-    ~SdlDisplay();
+    ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
 
-    void show(const ScreenImage& pixels);
-    // Appends the keys typed since the last call, waiting up to `timeout_ms` for an event when
-    // none is pending (0: no wait). Returns false once the window has been closed.
-    bool collect_keys(std::deque<int>& keys, int timeout_ms);
-    // A square wave of `hertz` for `milliseconds`, returning when it has played. Without a
-    // sound device it only waits.
-    void play_tone(int hertz, int milliseconds);
+    void show(const ScreenImage& pixels) override;
+    bool collect_keys(std::deque<int>& keys, int timeout_ms) override;
+    void play_tone(int hertz, int milliseconds) override;
 
 private:
     struct Impl;

@@ -4,40 +4,33 @@
 
 #include <array>
 
-#include "platform/key_codes.h"
+#include "platform/desktop_keys.h"
 
 namespace qx::platform {
 namespace {
 
-constexpr int kNone = 0;
-
-// What a key gives alone or with Shift, Ctrl or Alt; kNone where the pair gives no code.
-struct KeyEntry {
-    SDL_Keycode key;
-    int plain;
-    int shift;
-    int ctrl;
-    int alt;
+// The window's names of the editing keys.
+struct SdlEditingKey {
+    SDL_Keycode sdl;
+    EditingKey key;
 };
 
-constexpr int ext(int scan_code) { return extended_key(scan_code); }
-
-constexpr std::array kKeyTable = {
-    KeyEntry{SDLK_RETURN, kEnterKey, kEnterKey, 10, kNone},
-    KeyEntry{SDLK_KP_ENTER, kEnterKey, kEnterKey, 10, kNone},
-    KeyEntry{SDLK_ESCAPE, kEscKey, kEscKey, kEscKey, kNone},
-    KeyEntry{SDLK_TAB, kTabKey, ext(scan::kShiftTab), kNone, kNone},
-    KeyEntry{SDLK_BACKSPACE, kBackspaceKey, kBackspaceKey, 127, kNone},
-    KeyEntry{SDLK_HOME, ext(scan::kHome), ext(scan::kHome), ext(scan::kCtrlHome), kNone},
-    KeyEntry{SDLK_UP, ext(scan::kUp), ext(scan::kUp), ext(scan::kCtrlUp), kNone},
-    KeyEntry{SDLK_PAGEUP, ext(scan::kPgUp), ext(scan::kPgUp), ext(scan::kCtrlPgUp), kNone},
-    KeyEntry{SDLK_LEFT, ext(scan::kLeft), ext(scan::kLeft), ext(scan::kCtrlLeft), kNone},
-    KeyEntry{SDLK_RIGHT, ext(scan::kRight), ext(scan::kRight), ext(scan::kCtrlRight), kNone},
-    KeyEntry{SDLK_END, ext(scan::kEnd), ext(scan::kEnd), ext(scan::kCtrlEnd), kNone},
-    KeyEntry{SDLK_DOWN, ext(scan::kDown), ext(scan::kDown), ext(scan::kCtrlDown), kNone},
-    KeyEntry{SDLK_PAGEDOWN, ext(scan::kPgDn), ext(scan::kPgDn), ext(scan::kCtrlPgDn), kNone},
-    KeyEntry{SDLK_INSERT, ext(scan::kIns), ext(scan::kIns), kNone, kNone},
-    KeyEntry{SDLK_DELETE, ext(scan::kDel), ext(scan::kDel), kNone, kNone},
+constexpr std::array kEditingKeys = {
+    SdlEditingKey{SDLK_RETURN, EditingKey::enter},
+    SdlEditingKey{SDLK_KP_ENTER, EditingKey::enter},
+    SdlEditingKey{SDLK_ESCAPE, EditingKey::escape},
+    SdlEditingKey{SDLK_TAB, EditingKey::tab},
+    SdlEditingKey{SDLK_BACKSPACE, EditingKey::backspace},
+    SdlEditingKey{SDLK_HOME, EditingKey::home},
+    SdlEditingKey{SDLK_UP, EditingKey::up},
+    SdlEditingKey{SDLK_PAGEUP, EditingKey::page_up},
+    SdlEditingKey{SDLK_LEFT, EditingKey::left},
+    SdlEditingKey{SDLK_RIGHT, EditingKey::right},
+    SdlEditingKey{SDLK_END, EditingKey::end},
+    SdlEditingKey{SDLK_DOWN, EditingKey::down},
+    SdlEditingKey{SDLK_PAGEDOWN, EditingKey::page_down},
+    SdlEditingKey{SDLK_INSERT, EditingKey::insert},
+    SdlEditingKey{SDLK_DELETE, EditingKey::del},
 };
 
 // With Num Lock off the keypad moves the cursor as the keys printed on it say.
@@ -58,8 +51,6 @@ constexpr std::array<SDL_Keycode, 10> kFunctionKeys = {
     SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10,
 };
 
-enum class Modifier { plain, shift, ctrl, alt };
-
 // Alt wins over Ctrl, and Ctrl over Shift, when several are held.
 Modifier modifier_of(Uint16 mod) {
     if (mod & KMOD_LALT) return Modifier::alt;
@@ -77,24 +68,15 @@ SDL_Keycode without_keypad(const SDL_Keysym& keysym) {
 }
 
 std::optional<int> from_table(SDL_Keycode key, Modifier modifier) {
-    for (const KeyEntry& entry : kKeyTable) {
-        if (entry.key != key) continue;
-        const int code = modifier == Modifier::alt     ? entry.alt
-                         : modifier == Modifier::ctrl  ? entry.ctrl
-                         : modifier == Modifier::shift ? entry.shift
-                                                       : entry.plain;
-        if (code == kNone) return std::nullopt;
-        return code;
+    for (const SdlEditingKey& entry : kEditingKeys) {
+        if (entry.sdl == key) return editing_key_code(entry.key, modifier);
     }
     return std::nullopt;
 }
 
 std::optional<int> from_function_key(SDL_Keycode key, Modifier modifier) {
-    static constexpr std::array<const char*, 4> kNames = {"", "shift", "ctrl", "alt"};
     for (std::size_t i = 0; i < kFunctionKeys.size(); ++i) {
-        if (kFunctionKeys[i] == key) {
-            return function_key(kNames[static_cast<std::size_t>(modifier)], static_cast<int>(i) + 1);
-        }
+        if (kFunctionKeys[i] == key) return function_key_code(static_cast<int>(i) + 1, modifier);
     }
     return std::nullopt;
 }
@@ -106,13 +88,8 @@ std::optional<int> key_for_keydown(const SDL_Keysym& keysym) {
     const SDL_Keycode key = without_keypad(keysym);
     if (auto code = from_table(key, modifier)) return code;
     if (auto code = from_function_key(key, modifier)) return code;
-    if (key >= SDLK_a && key <= SDLK_z) {
-        const char letter = static_cast<char>(key);
-        if (modifier == Modifier::alt) return alt_letter_key(letter);
-        if (modifier == Modifier::ctrl) return ctrl_letter_key(letter);
-    }
-    if (key >= SDLK_0 && key <= SDLK_9 && modifier == Modifier::alt) {
-        return alt_digit_key(static_cast<char>(key));
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) {
+        return chord_key_code(static_cast<char>(key), modifier);
     }
     return std::nullopt;
 }

@@ -1,0 +1,85 @@
+// Finds the extent of the number itself and leaves the rounding to strtod, which rounds
+// correctly on both builds' C libraries and, since the program never changes its locale, reads
+// a point as the decimal point.
+#include "platform/decimal_text.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace qx::platform {
+namespace {
+
+bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+
+char lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// Whether [at, last) starts with `word` in any case.
+bool starts_with_word(const char* at, const char* last, const char* word) {
+    for (; *word != 0; ++word, ++at) {
+        if (at == last || lower(*at) != *word) return false;
+    }
+    return true;
+}
+
+// "inf", "infinity", "nan" and "nan(letters, digits, _)" after the sign; nullptr for none.
+const char* special_end(const char* at, const char* last, double& special) {
+    if (starts_with_word(at, last, "infinity")) {
+        special = std::numeric_limits<double>::infinity();
+        return at + 8;
+    }
+    if (starts_with_word(at, last, "inf")) {
+        special = std::numeric_limits<double>::infinity();
+        return at + 3;
+    }
+    if (!starts_with_word(at, last, "nan")) return nullptr;
+    special = std::numeric_limits<double>::quiet_NaN();
+    const char* end = at + 3;
+    if (end == last || *end != '(') return end;
+    const char* inside = end + 1;
+    while (inside != last && (is_digit(*inside) || (lower(*inside) >= 'a' && lower(*inside) <= 'z') ||
+                              *inside == '_')) {
+        ++inside;
+    }
+    return inside != last && *inside == ')' ? inside + 1 : end;
+}
+
+}  // namespace
+
+DecimalRead read_decimal(const char* first, const char* last, double& value, DecimalForm form) {
+    const char* at = first;
+    const bool negative = at != last && *at == '-';
+    if (negative) ++at;
+
+    double special = 0;
+    if (const char* end = special_end(at, last, special)) {
+        value = negative ? -special : special;
+        return {end, std::errc()};
+    }
+
+    bool nonzero = false;
+    int digits = 0;
+    for (; at != last && is_digit(*at); ++at, ++digits) nonzero |= *at != '0';
+    if (at != last && *at == '.') {
+        for (++at; at != last && is_digit(*at); ++at, ++digits) nonzero |= *at != '0';
+    }
+    if (digits == 0) return {first, std::errc::invalid_argument};
+    // An exponent counts only when digits follow its letter and sign.
+    if (form == DecimalForm::general && at != last && lower(*at) == 'e') {
+        const char* exponent = at + 1;
+        if (exponent != last && (*exponent == '+' || *exponent == '-')) ++exponent;
+        if (exponent != last && is_digit(*exponent)) {
+            at = exponent;
+            while (at != last && is_digit(*at)) ++at;
+        }
+    }
+
+    const std::string number(first, at);
+    const double read = std::strtod(number.c_str(), nullptr);
+    if (std::isinf(read) || (read == 0 && nonzero)) return {at, std::errc::result_out_of_range};
+    value = read;
+    return {at, std::errc()};
+}
+
+}  // namespace qx::platform

@@ -1,0 +1,29 @@
+// The screen a person looks at, with its keyboard and speaker: the desktop window or the web
+// page's canvas. A headless run has none. Each build links exactly one backend, which
+// provides open_display.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "platform/vga.h"
+
+namespace qx::platform {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    virtual void show(const ScreenImage& pixels) = 0;
+    // Appends the keys typed since the last call, waiting up to `timeout_ms` for one when none
+    // is pending (0: no wait). Returns false once the display has been closed.
+    virtual bool collect_keys(std::deque<int>& keys, int timeout_ms) = 0;
+    // A square wave of `hertz` for `milliseconds`, returning when it has played; without a
+    // sound device it only waits.
+    virtual void play_tone(int hertz, int milliseconds) = 0;
+};
+
+// Opens the build's display; when it cannot be shown, a FatalError that says why.
+std::unique_ptr<Display> open_display();
+
+}  // namespace qx::platform

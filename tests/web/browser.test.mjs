@@ -1,0 +1,340 @@
+// The tutor in a real browser: the built site served on the loopback address, headless
+// chromium driven through playwright-core. Key scripts are typed into the page as key events
+// and every screenshot of the page's canvas must equal, pixel for pixel, the native headless
+// program's screenshot of the same script and virtual clock. A reload must resume the
+// tutorial kept in the browser's storage.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { accessSync, constants, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync,
+         writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+import { pagePresses } from './key_script.mjs';
+import { readPalettePng } from './png.mjs';
+import { serveSite } from './site_server.mjs';
+
+const HERE = dirname(fileURLToPath(import.meta.url));
+const SOURCE = resolve(HERE, '../..');
+const BUILD = process.env.QX_BUILD || join(SOURCE, 'build');
+const WEB_BUILD = process.env.QX_WEB_BUILD || join(SOURCE, 'build-web');
+const SITE = join(WEB_BUILD, 'site');
+const BUNDLE = join(WEB_BUILD, 'bundle');
+const FAILED_SHOTS = join(WEB_BUILD, 'browser-test-failures');
+const CLOCK = '1798000000';
+const SETTLE_MS = 30000;
+
+// The flags under which Debian's chromium runs headless here; no sandbox for root only.
+const CHROMIUM_FLAGS = ['--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+function onPath(program) {
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    const path = join(folder, program);
+    try {
+      accessSync(path, constants.X_OK);
+      return path;
+    } catch {}
+  }
+  throw new Error(`${program} is not on PATH`);
+}
+
+const scratch = mkdtempSync(join(tmpdir(), 'qx-browser-'));
+let site, browser;
+
+before(async () => {
+  site = await serveSite(SITE);
+  browser = await chromium.launchPersistentContext(join(scratch, 'profile'), {
+    executablePath: onPath('chromium'),
+    headless: true,
+    timezoneId: 'UTC',
+    args: process.getuid && process.getuid() === 0 ? [...CHROMIUM_FLAGS, '--no-sandbox'] : CHROMIUM_FLAGS,
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await site?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// A key script and the address it is played under (its "# address:" line).
+function readScript(name) {
+  const text = readFileSync(join(HERE, 'scripts', name + '.keys'), 'utf8');
+  const address = (text.match(/^# address: (.*)$/m) || [])[1] || '';
+  return { name, text, address };
+}
+
+// The command line the page makes of its address: the mode words and /NAME, in order.
+function commandWords(address) {
+  const words = [];
+  for (const [name, value] of new URLSearchParams(address)) {
+    if (['master', 'test', 'demo'].includes(name)) words.push(name);
+    else if (name === 'course') words.push('/' + value);
+  }
+  return words;
+}
+
+// A folder holding what the site carries, as the page's working folder starts.
+function workingFolder(name) {
+  const folder = join(scratch, name);
+  mkdirSync(folder, { recursive: true });
+  for (const file of readdirSync(BUNDLE)) cpSync(join(BUNDLE, file), join(folder, file));
+  return folder;
+}
+
+// Runs the native tutor headless on the script in `folder`; its shots land in folder/NAME/.
+function runNative(folder, script) {
+  writeScript(folder, script);
+  const env = { ...process.env, QX_VIDEO: 'headless', QX_KEYS: script.name + '.keys',
+                QX_SHOTS: script.name, QX_CLOCK: CLOCK, TZ: 'UTC' };
+  delete env.QXTUT;
+  delete env.QXTEST;
+  delete env.QX_EVENTS;
+  const run = spawnSync(join(BUILD, 'qxtut'), commandWords(script.address),
+                        { cwd: folder, env, encoding: 'utf8', timeout: 60000 });
+  assert.ok(run.status === 0 || run.status === 1, `native run of ${script.name}: ${run.stderr}`);
+  return run;
+}
+
+// Runs qxtool in `folder` under the virtual clock; its exit code must be 0.
+function runTool(folder, args) {
+  const env = { ...process.env, QX_CLOCK: CLOCK, TZ: 'UTC' };
+  const run = spawnSync(join(BUILD, 'qxtool'), args, { cwd: folder, env, encoding: 'utf8' });
+  assert.equal(run.status, 0, `qxtool ${args[0]}: ${run.stderr}`);
+  return run.stdout;
+}
+
+function writeScript(folder, script) {
+  cpSync(join(HERE, 'scripts', script.name + '.keys'), join(folder, script.name + '.keys'));
+}
+
+async function openPage(address) {
+  const page = browser.pages()[0] || await browser.newPage();
+  const errors = [];
+  page.removeAllListeners('pageerror');
+  page.on('pageerror', error => errors.push(String(error)));
+  const query = [address, `clock=${CLOCK}`].filter(Boolean).join('&');
+  await page.goto(`${site.url}?${query}`);
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await page.focus('#screen');
+  return { page, errors };
+}
+
+// Waits until the program has taken `keys` keys, dealt with them and shown the result.
+async function settle(page, keys) {
+  await page.waitForFunction(count => Module.qxKeysTaken === count && Module.qxSettled, keys,
+                             { timeout: SETTLE_MS });
+}
+
+async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// The canvas must be the native screenshot exactly; a differing one is kept for a look.
+async function compareShot(page, nativeShot, label) {
+  const native = readPalettePng(readFileSync(nativeShot));
+  const rgba = await canvasPixels(page);
+  assert.equal(rgba.length, native.width * native.height * 4, `${label}: canvas size`);
+  let differing = 0, first = -1;
+  for (let i = 0; i < native.width * native.height; ++i) {
+    const same = rgba[i * 4] === native.rgb[i * 3] && rgba[i * 4 + 1] === native.rgb[i * 3 + 1] &&
+                 rgba[i * 4 + 2] === native.rgb[i * 3 + 2] && rgba[i * 4 + 3] === 255;
+    if (!same && differing++ === 0) first = i;
+  }
+  if (differing > 0) {
+    mkdirSync(FAILED_SHOTS, { recursive: true });
+    const kept = join(FAILED_SHOTS, label.replace(/\W+/g, '-') + '.png');
+    await page.locator('#screen').screenshot({ path: kept });
+  }
+  assert.equal(differing, 0, `${label}: ${differing} pixels differ from the native screen, ` +
+               `the first at x=${first % native.width}, y=${Math.floor(first / native.width)}`);
+}
+
+// Types the script into the page, comparing the canvas at each shot; returns the shots seen.
+async function playOnPage(page, script, folder) {
+  let keys = await page.evaluate(() => Module.qxKeysTaken);
+  const shots = [];
+  for (const step of pagePresses(script.text)) {
+    if (step.press) {
+      await page.keyboard.press(step.press);
+      ++keys;
+    } else {
+      await settle(page, keys);
+      await compareShot(page, join(folder, script.name, step.shot + '.png'), `${script.name} ${step.shot}`);
+      shots.push(step.shot);
+    }
+  }
+  await page.waitForFunction(count => Module.qxKeysTaken === count && (Module.qxSettled || Module.qxEnded),
+                             keys, { timeout: SETTLE_MS });
+  return shots;
+}
+
+test('the browser build reads decimal numbers as the native build does', () => {
+  const run = spawnSync('node', ['--no-experimental-fetch', join(WEB_BUILD, 'decimal_check.js')],
+                        { encoding: 'utf8' });
+  assert.equal(run.status, 0, run.stdout + run.stderr);
+});
+
+for (const name of ['tutorial', 'master']) {
+  test(`the ${name} key script gives the native screens`, async () => {
+    const script = readScript(name);
+    const folder = workingFolder(name);
+    assert.equal(runNative(folder, script).status, 0);
+    const { page, errors } = await openPage(['fresh', script.address].filter(Boolean).join('&'));
+    const shots = await playOnPage(page, script, folder);
+    assert.ok(shots.length > 0, 'the script takes shots');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'screen',
+                 'a tutor key leaves the focus on the screen');
+    assert.deepEqual(errors, []);
+  });
+}
+
+test('a reload resumes the tutorial kept in the browser', async () => {
+  const before = readScript('resume_before');
+  const afterwards = readScript('resume_after');
+  const folder = workingFolder('resume');
+  assert.equal(runNative(folder, before).status, 0);
+  assert.equal(runNative(folder, afterwards).status, 0);
+
+  let { page, errors } = await openPage('fresh');
+  await playOnPage(page, before, folder);
+  await page.evaluate(() => Module.qxKeep());
+  assert.deepEqual(errors, []);
+
+  ({ page, errors } = await openPage(''));
+  await playOnPage(page, afterwards, folder);
+  assert.deepEqual(errors, []);
+});
+
+test('a fatal error gives the native screens and ends the page with its message', async () => {
+  const script = readScript('missing_course');
+  const folder = workingFolder(script.name);
+  const native = runNative(folder, script);
+  assert.equal(native.status, 1, 'the native run ends with exit code 1');
+  const { page, errors } = await openPage(['fresh', script.address].join('&'));
+  await playOnPage(page, script, folder);
+  await page.waitForSelector('#ended:not([hidden])', { timeout: SETTLE_MS });
+  assert.equal(await page.textContent('#ended-text'), 'QX Tutor has ended after an error.');
+  assert.deepEqual(errors, []);
+});
+
+test('the end of the program shows on the page, which starts again on the kept folder', async () => {
+  const { page, errors } = await openPage('fresh');
+  // The title, the first tutorial, its report, back to the menu and F10 there, typed fast.
+  for (const press of ['Enter', 'Enter', 'F10', 'Space', 'F10']) await page.keyboard.press(press);
+  await page.waitForSelector('#ended:not([hidden])', { timeout: SETTLE_MS });
+  assert.equal(await page.textContent('#ended-text'), 'QX Tutor has ended.');
+  await page.waitForFunction(() => Module.qxStoredAtEnd, null, { timeout: SETTLE_MS });
+
+  await Promise.all([page.waitForNavigation(), page.click('#again')]);
+  assert.ok(!new URL(page.url()).searchParams.has('fresh'), 'starting again keeps the folder');
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  const kept = await page.evaluate(() => Module.FS.readdir('/tutor'));
+  assert.ok(kept.includes('tutorial.fil'), `the tutorial is still there: ${kept}`);
+  assert.deepEqual(errors, []);
+});
+
+test('a state file uploaded to the page is resumed and downloads unchanged', async () => {
+  const script = readScript('uploaded');
+  const folder = workingFolder(script.name);
+  runTool(folder, ['prepare', 'zedevur.txt', '5 6', '--name', 'Handed out']);
+  const handedOut = readFileSync(join(folder, 'tutorial.fil'));
+  cpSync(join(folder, 'tutorial.fil'), join(scratch, 'handed-out.fil'));
+  assert.equal(runNative(folder, script).status, 0);
+
+  let { page, errors } = await openPage('fresh');
+  await Promise.all([page.waitForNavigation(),
+                     page.setInputFiles('#upload-state', join(scratch, 'handed-out.fil'))]);
+  assert.ok(!new URL(page.url()).searchParams.has('fresh'), 'the upload starts again on the folder');
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  assert.equal(download.suggestedFilename(), 'tutorial.fil');
+  const downloaded = join(scratch, 'downloaded.fil');
+  await download.saveAs(downloaded);
+  assert.ok(readFileSync(downloaded).equals(handedOut), 'the download is the file handed out');
+
+  await page.focus('#screen');
+  await playOnPage(page, script, folder);
+  assert.deepEqual(errors, []);
+});
+
+test('a course loaded from files starts under its own name', async () => {
+  const script = readScript('loaded_course');
+  const folder = workingFolder(script.name);
+  const files = join(scratch, 'course-files');
+  mkdirSync(files, { recursive: true });
+  for (const ext of ['txt', 'inx']) {
+    cpSync(join(BUNDLE, `zedevur.${ext}`), join(folder, `algebra.${ext}`));
+    cpSync(join(BUNDLE, `zedevur.${ext}`), join(files, `algebra.${ext}`));
+  }
+  assert.equal(runNative(folder, { ...script, address: 'course=algebra' }).status, 0);
+
+  const { page, errors } = await openPage('fresh');
+  await Promise.all([page.waitForNavigation(),
+                     page.setInputFiles('#upload-course',
+                                        [join(files, 'algebra.txt'), join(files, 'algebra.inx')])]);
+  assert.equal(new URL(page.url()).searchParams.get('course'), 'algebra');
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await page.focus('#screen');
+  await playOnPage(page, script, folder);
+  assert.deepEqual(errors, []);
+});
+
+test('the screen is scaled by the largest whole number that fits', async () => {
+  const { page } = await openPage('fresh');
+  for (const [width, height, scale] of [[1300, 1100, 2], [1000, 700, 1], [2000, 1600, 3]]) {
+    await page.setViewportSize({ width, height });
+    // The page fits the screen again when its resize event comes.
+    const shown = await page.waitForFunction(expected => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return box.width === expected[0] && box.height === expected[1] && [box.width, box.height];
+    }, [640 * scale, 480 * scale], { timeout: 5000 }).then(handle => handle.jsonValue(),
+                                                           () => page.evaluate(() => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return [box.width, box.height];
+    }));
+    assert.deepEqual(shown, [640 * scale, 480 * scale], `${width}x${height}`);
+  }
+});
+
+test('a test handed out as a file is sat on the page, its result kept in the browser', async () => {
+  const script = readScript('test_sitting');
+  const folder = workingFolder(script.name);
+  runTool(folder, ['mktest', 'probfile.txt', '101 102 103', '--student', 'Ada Lovelace',
+                   '--id', '4711', '--minutes', '30']);
+  cpSync(join(folder, 'tutorial.fil'), join(scratch, 'test.fil'));
+  assert.equal(runNative(folder, script).status, 0);
+
+  const { page, errors } = await openPage('fresh&test');
+  await Promise.all([page.waitForNavigation(),
+                     page.setInputFiles('#upload-state', join(scratch, 'test.fil'))]);
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await page.focus('#screen');
+  await playOnPage(page, script, folder);
+
+  // The check was saved at once: the kept file holds the same tries and score as the native one.
+  await page.evaluate(() => Module.qxKeep());
+  const kept = await page.evaluate(() => Array.from(Module.FS.readFile('/tutor/tutorial.fil')));
+  writeFileSync(join(scratch, 'kept.fil'), Buffer.from(kept));
+  const results = file => runTool(scratch, ['show', file]).split('\n')
+    .filter(line => /^(problem\.\d+\.(tries|score)|mark|student)=/.test(line));
+  const webResults = results(join(scratch, 'kept.fil'));
+  assert.ok(webResults.includes('problem.1.tries=1'), webResults.join(' '));
+  assert.deepEqual(webResults, results(join(folder, 'tutorial.fil')));
+  assert.deepEqual(errors, []);
+});

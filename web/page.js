@@ -1,0 +1,214 @@
+// The page around the tutor. It turns its address into the program's command line and
+// settings, keeps the working folder in the browser's storage, scales the screen by whole
+// numbers, hands the state file and other courses in and out as files, and shows the end.
+'use strict';
+
+(function () {
+  const WORK = '/tutor';    // the working folder: the program's current folder, kept in storage
+  const BUNDLE = '/bundle'; // the files the site carries: the course, its index and the font
+  const STATE_FILE = 'tutorial.fil';
+  const MODE_WORDS = ['master', 'test', 'demo'];
+
+  const params = new URLSearchParams(location.search);
+  const screen = document.getElementById('screen');
+  const status = document.getElementById('status');
+
+  // The address stands for the command line, in its order, and for the environment.
+  function commandLine() {
+    const words = [];
+    for (const [name, value] of params) {
+      if (MODE_WORDS.includes(name)) words.push(name);
+      else if (name === 'course' && value) words.push('/' + value);
+    }
+    return words;
+  }
+
+  function say(text) { status.textContent = text; }
+
+  function fileNames(folder) {
+    const FS = Module.FS;
+    return FS.readdir(folder).filter(name => name !== '.' && name !== '..' &&
+                                            FS.isFile(FS.stat(folder + '/' + name).mode));
+  }
+
+  function sameBytes(a, b) {
+    if (a.length !== b.length) return false;
+    for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
+  // --- Storage: the working folder is written through whenever it has changed. ---
+  let stored = '';       // what the folder looked like when last written through
+  let writing = null;    // the write in progress
+  let failed = false;
+
+  function folderState() {
+    const FS = Module.FS;
+    return fileNames(WORK).sort().map(name => {
+      const info = FS.stat(WORK + '/' + name);
+      return name + ':' + info.size + ':' + info.mtime.getTime();
+    }).join('|');
+  }
+
+  // Resolves once the folder as it stands is in storage.
+  function keep() {
+    if (failed) return Promise.resolve();
+    if (writing) return writing.then(keep);
+    const now = folderState();
+    if (now === stored) return Promise.resolve();
+    writing = new Promise(resolve => {
+      Module.FS.syncfs(false, error => {
+        writing = null;
+        if (error) {
+          failed = true;
+          say('Your work cannot be kept in this browser\'s storage: ' + error);
+        } else {
+          stored = now;
+        }
+        resolve();
+      });
+    });
+    return writing.then(keep);
+  }
+
+  // The program says when it has settled (every key dealt with); that is after every save.
+  // While it sits idle, a test's timer may still save, so the folder is looked at each second.
+  let keysSeen = -1;
+  let lastLook = 0;
+  function settled() {
+    const now = performance.now();
+    if (Module.qxKeysTaken === keysSeen && now - lastLook < 1000) return;
+    keysSeen = Module.qxKeysTaken;
+    lastLook = now;
+    keep();
+  }
+
+  function openStorage() {
+    const FS = Module.FS;
+    FS.mkdir(WORK);
+    FS.mount(Module.IDBFS, {}, WORK);
+    Module.addRunDependency('working folder');
+    FS.syncfs(true, error => {
+      if (error) say('The saved work could not be read from this browser\'s storage: ' + error);
+      Module.removeRunDependency('working folder');
+    });
+    const clock = params.get('clock');
+    if (clock !== null) Module.ENV.QX_CLOCK = clock;
+  }
+
+  // Runs when every file is in place, just before the program starts.
+  function openWorkingFolder() {
+    const FS = Module.FS;
+    if (params.has('fresh')) {
+      for (const name of fileNames(WORK)) FS.unlink(WORK + '/' + name);
+    }
+    for (const name of fileNames(BUNDLE)) {
+      const carried = FS.readFile(BUNDLE + '/' + name);
+      const path = WORK + '/' + name;
+      const present = fileNames(WORK).includes(name);
+      if (!present || !sameBytes(FS.readFile(path), carried)) FS.writeFile(path, carried);
+    }
+    FS.chdir(WORK);
+    keep();
+    screen.focus();
+  }
+
+  // --- The end: there is no window to close, so the page says so and offers a new start. ---
+  function addressWithout(names, extra) {
+    const next = new URLSearchParams();
+    for (const [name, value] of params) if (!names.includes(name)) next.append(name, value);
+    for (const [name, value] of Object.entries(extra || {})) next.append(name, value);
+    const query = next.toString().replace(/=(?=&|$)/g, '');
+    return location.pathname + (query ? '?' + query : '');
+  }
+
+  function startAgain(extra, without) {
+    keep().then(() => location.assign(addressWithout(['fresh'].concat(without || []), extra)));
+  }
+
+  function showEnd(text) {
+    document.getElementById('ended-text').textContent = text;
+    document.getElementById('ended').hidden = false;
+    Module.qxEnded = true;
+    keep().then(() => { Module.qxStoredAtEnd = true; });
+    document.getElementById('again').focus();
+  }
+
+  document.getElementById('again').addEventListener('click', () => startAgain());
+
+  // --- Files in and out. ---
+  document.getElementById('download').addEventListener('click', () => {
+    const path = WORK + '/' + STATE_FILE;
+    if (!fileNames(WORK).includes(STATE_FILE)) {
+      say('There is no ' + STATE_FILE + ' yet: choose a tutorial first.');
+      return;
+    }
+    const blob = new Blob([Module.FS.readFile(path)], { type: 'application/octet-stream' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = STATE_FILE;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    screen.focus();
+  });
+
+  async function bytesOf(file) { return new Uint8Array(await file.arrayBuffer()); }
+
+  // Only a plain file name goes into the working folder.
+  function plainName(name) { return /^[A-Za-z0-9_.-]+$/.test(name) && !name.startsWith('.'); }
+
+  document.getElementById('upload-state').addEventListener('change', async event => {
+    const file = event.target.files[0];
+    if (!file) return;
+    Module.FS.writeFile(WORK + '/' + STATE_FILE, await bytesOf(file));
+    say('Loaded ' + file.name + ' as ' + STATE_FILE + '; starting again.');
+    startAgain();
+  });
+
+  document.getElementById('upload-course').addEventListener('change', async event => {
+    const files = Array.from(event.target.files);
+    const bad = files.find(file => !plainName(file.name));
+    if (bad) { say('"' + bad.name + '" is not a plain file name.'); return; }
+    const texts = files.filter(file => file.name.toLowerCase().endsWith('.txt'));
+    if (texts.length !== 1) { say('Choose one course file (.txt) and its index (.inx).'); return; }
+    const base = texts[0].name.slice(0, -4);
+    const index = base + '.inx';
+    if (!files.some(file => file.name === index) && !fileNames(WORK).includes(index)) {
+      say('The course needs its index ' + index + ' (made by qxtool index) as well.');
+      return;
+    }
+    for (const file of files) Module.FS.writeFile(WORK + '/' + file.name, await bytesOf(file));
+    say('Loaded the course ' + base + '; starting again.');
+    startAgain({ course: base }, ['course']);
+  });
+
+  // --- Whole-number scaling of the screen to the room the page has. ---
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const room = window.innerHeight - document.getElementById('files').offsetHeight -
+                 status.offsetHeight;
+    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / 640,
+                                                  room * ratio / 480)));
+    screen.style.width = (640 * scale / ratio) + 'px';
+    screen.style.height = (480 * scale / ratio) + 'px';
+  }
+  window.addEventListener('resize', fit);
+  fit();
+  screen.addEventListener('mousedown', () => screen.focus());
+
+  window.Module = {
+    thisProgram: 'qxtut',
+    arguments: commandLine(),
+    canvas: screen,
+    preRun: [openStorage],
+    onRuntimeInitialized: openWorkingFolder,
+    onSettled: settled,
+    onEnded: code => showEnd(code === 0 ? 'QX Tutor has ended.'
+                                        : 'QX Tutor has ended after an error.'),
+    onAbort: what => showEnd('QX Tutor stopped unexpectedly: ' + what),
+    qxKeysTaken: 0,
+    qxSettled: false,
+    // For tests: resolves once the working folder as it stands is in storage.
+    qxKeep: keep,
+  };
+})();
