@@ -16,6 +16,11 @@ namespace qx::platform {
 std::optional<std::string> read_input_file(const std::string& path, std::size_t max_size,
                                            const std::string& read_error_message = {});
 
+// For a file read in part, by offsets and lines: a FatalError naming it when it is there but is
+// not a regular file, or is larger than `max_size` bytes. A file that is not there passes, for
+// its reader to report.
+void check_input_file(const std::string& path, std::size_t max_size);
+
 // The message that refuses a file larger than its reader can use.
 std::string too_large_message(const std::string& path, std::size_t max_size);
 

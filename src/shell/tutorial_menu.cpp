@@ -5,10 +5,19 @@
 #include "mathtext/codes.h"
 #include "platform/errors.h"
 #include "platform/file_handle.h"
+#include "platform/input_file.h"
+#include "store/index_record.h"
 
 namespace qx::shell {
 
 namespace {
+
+// The title block and the tutorial list are read line by line from the head of the problem
+// file, the texts by the index's offsets: a file they cannot reach the end of is refused.
+FileHandle open_problem_file(const std::string& path) {
+    platform::check_input_file(path, store::kMaxProblemFileSize);
+    return open_file(path, "r");
+}
 
 constexpr graphics::WindowSpec kMenuWindow{8, 8, 632, 472, 15, 0, 9};
 constexpr graphics::WindowSpec kPreparingBox{200, 200, 360, 220, 15, 0, 6};
@@ -36,7 +45,7 @@ void Session::show_title_screen() {
     draw_text(row, column, red(kProductTitle), 2, 78);
 
     store_.index().load_index(paths_.index);
-    FileHandle file = open_file(paths_.problem_file, "r");
+    FileHandle file = open_problem_file(paths_.problem_file);
     if (!file) throw FatalError("Datafile not found.");
     const std::vector<std::string> title = read_title_lines(file.get());
     file = FileHandle{};
@@ -58,7 +67,7 @@ void Session::show_title_screen() {
 void Session::read_tutorial_list() {
     list_.clear();
     const bool previous = static_cast<bool>(open_file(paths_.state_file, "r"));
-    FileHandle file = open_file(paths_.problem_file, "r");
+    FileHandle file = open_problem_file(paths_.problem_file);
     if (!file) throw FatalError("Datafile not found.");
     list_ = read_tutorial_entries(file.get(), previous);
     selected_ = 0;

@@ -12,6 +12,8 @@ inline constexpr std::size_t kIndexRecordSize = 14;
 // The longest text a record can locate (its length has 16 bits): the most of an algorithm
 // text the system reads, from a course or from a file of its own.
 inline constexpr std::size_t kMaxTextLength = 65535;
+// The most of a problem file the records can reach: their offsets have 32 bits.
+inline constexpr std::size_t kMaxProblemFileSize = 0xFFFFFFFF;
 // One record for each problem number there can be (16 bits, signed): the largest index.
 inline constexpr std::size_t kMaxIndexSize = 65536 * kIndexRecordSize;
 

@@ -52,6 +52,16 @@ sized zedevur.inx $((65536 * 14 + 14))
 QX_KEYS=keys.txt QX_EVENTS=index.log timeout 10 "$build/qxtut" /zedevur 2> err.txt && fail "an oversized index was read"
 grep -qxF "box $(too_large zedevur.inx 917504)" index.log || fail "index: $(cat index.log)"
 cp good.inx zedevur.inx
+# The tutor reads the course by lines and offsets: a course they cannot reach the end of, and a
+# device in its place, are refused at the title screen.
+mv zedevur.txt good.txt
+sized zedevur.txt $((4 * 1024 * 1024 * 1024))
+QX_KEYS=keys.txt QX_EVENTS=course.log timeout 10 "$build/qxtut" /zedevur 2> err.txt && fail "an oversized course was read"
+grep -qxF "box $(too_large zedevur.txt 4294967295)" course.log || fail "course: $(cat course.log)"
+rm zedevur.txt && ln -s /dev/zero zedevur.txt
+QX_KEYS=keys.txt QX_EVENTS=device.log timeout 10 "$build/qxtut" /zedevur 2> err.txt && fail "a device was read as the course"
+grep -qxF "box The file: zedevur.txt, is not a regular file." device.log || fail "device: $(cat device.log)"
+rm zedevur.txt && mv good.txt zedevur.txt
 mkdir demo && cp tutorial.fon demo/ && cd demo
 sized p.pas 65536
 QX_KEYS=../keys.txt QX_EVENTS=demo.log timeout 10 "$build/qxtut" demo 2> err.txt && fail "an oversized p.pas was read"
