@@ -170,13 +170,14 @@
     const bad = files.find(file => !plainName(file.name));
     if (bad) { say('"' + bad.name + '" is not a plain file name.'); return; }
     const texts = files.filter(file => file.name.toLowerCase().endsWith('.txt'));
-    if (texts.length !== 1) { say('Choose one course file (.txt) and its index (.inx).'); return; }
-    const base = texts[0].name.slice(0, -4);
-    const index = base + '.inx';
-    if (!files.some(file => file.name === index) && !fileNames(WORK).includes(index)) {
-      say('The course needs its index ' + index + ' (made by qxtool index) as well.');
+    if (texts.length !== 1) {
+      say('Choose one course file (.txt), with its index (.inx) if it has one.');
       return;
     }
+    const base = texts[0].name.slice(0, -4);
+    // A course given without its index is indexed when the program starts again on it.
+    const index = WORK + '/' + base + '.inx';
+    if (fileNames(WORK).includes(base + '.inx')) Module.FS.unlink(index);
     for (const file of files) Module.FS.writeFile(WORK + '/' + file.name, await bytesOf(file));
     say('Loaded the course ' + base + '; starting again.');
     startAgain({ course: base }, ['course']);
@@ -203,6 +204,7 @@
     preRun: [openStorage],
     onRuntimeInitialized: openWorkingFolder,
     onSettled: settled,
+    onCourseProblem: problem => say('This course cannot be used: ' + problem),
     onEnded: code => showEnd(code === 0 ? 'QX Tutor has ended.'
                                         : 'QX Tutor has ended after an error.'),
     onAbort: what => showEnd('QX Tutor stopped unexpectedly: ' + what),

@@ -75,6 +75,8 @@ public:
     PreviewRun(const PreviewRequest& request, const shell::FilePaths& paths, store::ProblemStore& store,
                const std::string& key_script)
         : interpreter_([seed = request.seed] { return seed; }) {
+        // The tutor starts its generator at 2, so a choice problem opens at the same candidate.
+        interpreter_.random.seed(2);
         platform::Settings settings;
         settings.headless = true;
         settings.shots_folder = request.folder;

@@ -86,8 +86,11 @@ public:
 
 private:
     int number() const { return problem_.number; }
-    // The first line of the algorithm that assigns `name` (":=" or "::="), else the marker's.
+    // The line that set `name` for the part being checked: the first of its lines that assigns
+    // it (":=" or "::="), else the last such line of the parts before it, else the marker's.
     int line_setting(std::string_view name) const;
+    // The algorithm's lines in lower case, comments and quoted texts blanked out.
+    std::vector<std::string> code_lines() const;
     std::string where() const { return format_text("problem %d, seed %lld: ", number(), static_cast<long long>(seed_)); }
     bool build(std::vector<lang::VariableStore>& parts);
     void check_part(const lang::VariableStore& part, const std::string& which);
@@ -104,26 +107,82 @@ private:
     std::unique_ptr<lang::Interpreter> interpreter_;
     std::unique_ptr<mathtext::MathTextContext> text_context_;
     int marker_line_;
+    std::size_t part_index_ = 0;
     ProblemOutcome outcome_;
     bool grading_failed_ = false;
     bool message_checked_ = false;
 };
 
-int ProblemChecker::line_setting(std::string_view name) const {
+namespace {
+
+bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The positions just after each place where the word `name` stands in `line`.
+std::vector<std::size_t> word_ends(const std::string& line, std::string_view name) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+        if (at > 0 && word_char(line[at - 1])) continue;
+        const std::size_t after = at + name.size();
+        if (after < line.size() && word_char(line[after])) continue;
+        ends.push_back(after);
+    }
+    return ends;
+}
+
+}  // namespace
+
+std::vector<std::string> ProblemChecker::code_lines() const {
     const CourseText& course = problems_.course;
     const int last = course.line_of(problem_.text_offset + (problem_.text_length ? problem_.text_length - 1 : 0));
-    const auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::vector<std::string> lines;
+    char comment_end = 0;  // "}" or "%" while inside a comment, which may run over several lines
     for (int number = marker_line_ + 1; number <= last; ++number) {
         std::string line(course.line(static_cast<std::size_t>(number)));
-        for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
-            if (at > 0 && word_char(line[at - 1])) continue;
-            std::size_t after = at + name.size();
-            if (after < line.size() && word_char(line[after])) continue;
-            while (after < line.size() && line[after] == ' ') ++after;
-            if (line.compare(after, 2, ":=") == 0 || line.compare(after, 3, "::=") == 0) return number;
+        bool quoted = false;
+        for (char& c : line) {
+            const char here = c;
+            if (comment_end != 0 || quoted) c = ' ';
+            if (comment_end != 0) {
+                if (here == comment_end) comment_end = 0;
+            } else if (here == '\'') {
+                quoted = !quoted;
+                c = ' ';
+            } else if (!quoted && (here == '{' || here == '%')) {
+                comment_end = here == '{' ? '}' : '%';
+                c = ' ';
+            } else {
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(here)));
+            }
         }
+        lines.push_back(std::move(line));
     }
+    return lines;
+}
+
+int ProblemChecker::line_setting(std::string_view name) const {
+    const std::vector<std::string> lines = code_lines();
+    if (lines.empty()) return marker_line_;
+    const auto assigns = [&](std::size_t i) {
+        for (std::size_t after : word_ends(lines[i], name)) {
+            while (after < lines[i].size() && lines[i][after] == ' ') ++after;
+            if (lines[i].compare(after, 2, ":=") == 0 || lines[i].compare(after, 3, "::=") == 0) return true;
+        }
+        return false;
+    };
+    // The part being checked was written by the lines from the eject before it to its own
+    // eject (an eject in a loop writes several parts from the last stretch).
+    std::vector<std::size_t> ejects;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!word_ends(lines[i], "eject").empty()) ejects.push_back(i);
+    const std::size_t stretch = std::min(part_index_, ejects.size());
+    const std::size_t from = stretch == 0 ? 0 : ejects[stretch - 1];
+    const std::size_t to = stretch < ejects.size() ? ejects[stretch] : lines.size() - 1;
+    const int first = marker_line_ + 1;
+    for (std::size_t i = from; i <= to && i < lines.size(); ++i)
+        if (assigns(i)) return first + static_cast<int>(i);
+    // A part keeps what the parts before it set.
+    for (std::size_t i = from; i-- > 0;)
+        if (assigns(i)) return first + static_cast<int>(i);
     return marker_line_;
 }
 
@@ -146,6 +205,7 @@ ProblemOutcome ProblemChecker::run(int seeds) {
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const std::string which = parts.size() == 1 ? "" : format_text("part %zu: ", i + 1);
             const std::size_t before = outcome_.findings.list().size();
+            part_index_ = i;
             check_part(parts[i], which);
             // A fault that shows for one seed shows for most: the first seed that shows any is
             // reported, and the problem's other seeds are not tried.

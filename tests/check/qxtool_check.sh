@@ -48,6 +48,10 @@ cases=(
   "choice names nothing|answer := '2'|answer := '7'|^course.txt:48: error: problem 3, seed 1: a multiple choice answer is one digit 1 to 5"
   "empty candidate|text6 ::= '\$9\$';||^course.txt:43: error: problem 3, seed 1: text6 is empty"
   "second part without key|  key := 4;${nl}  eject;|  eject;${nl}  key := 4;|^course.txt:52: error: problem 4, seed 1: part 1: problem 4 sets no key"
+  "second part's type|  type := 'R'${nl}end;|  type := 'Z'${nl}end;|^course.txt:66: error: problem 4, seed 1: part 2: problem 4 sets the unknown type \"Z\""
+  "second part's answer|answer := st(c + 2)|answer := st(c + 2) + '!'|^course.txt:65: error: problem 4, seed 1: part 2: its own answer \"[0-9]*!\" is graded \"F\""
+  "eject in a comment|  answer := st(c - 1);${nl}  type := 'R';|  answer := st(c - 1); { eject: type := 'Q' }${nl}  type := 'Q';|^course.txt:60: error: problem 4, seed 1: part 1: problem 4 sets the unknown type \"Q\""
+  "second part's key|  type := 'R'${nl}end;|  type := 'R';${nl}  key := 9${nl}end;|^course.txt:67: error: problem 4, seed 1: part 2: problem 4 sets key 9"
 )
 for entry in "${cases[@]}"; do
     # The fields may hold line ends, so they are taken apart by hand.

@@ -26,6 +26,13 @@ for shot in problem help solution; do
     cmp -s "previews/$shot.png" "tutor/$shot.png" || fail "$shot.png differs from the tutor's screen"
 done
 
+# A choice problem opens at the candidate the tutor shows first.
+"$qxtool" preview preview.txt 2 --seed "$QX_CLOCK" -o choice || fail "the choice preview exits with $?"
+"$qxtool" prepare preview.txt 2
+printf 'Enter\nEnter\nshot problem\n' >walk.txt
+QX_KEYS=walk.txt QX_SHOTS=choice-tutor "$build/qxtut" /preview || fail "the tutor's choice walk ends with $?"
+cmp -s choice/problem.png choice-tutor/problem.png || fail "the choice preview opens at another candidate"
+
 # Another seed draws another instance; the index beside the course is not needed.
 rm preview.inx
 "$qxtool" preview preview.txt 1 --seed 5 -o other || fail "seed 5 exits with $?"

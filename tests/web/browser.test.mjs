@@ -273,23 +273,31 @@ test('a state file uploaded to the page is resumed and downloads unchanged', asy
   assert.deepEqual(errors, []);
 });
 
-test('a course loaded from files starts under its own name', async () => {
+test('a course loaded from its file alone is indexed and starts under its own name', async () => {
   const script = readScript('loaded_course');
   const folder = workingFolder(script.name);
   const files = join(scratch, 'course-files');
   mkdirSync(files, { recursive: true });
-  for (const ext of ['txt', 'inx']) {
-    cpSync(join(BUNDLE, `zedevur.${ext}`), join(folder, `algebra.${ext}`));
-    cpSync(join(BUNDLE, `zedevur.${ext}`), join(files, `algebra.${ext}`));
-  }
+  cpSync(join(BUNDLE, 'zedevur.txt'), join(files, 'algebra.txt'));
+  cpSync(join(BUNDLE, 'zedevur.txt'), join(folder, 'algebra.txt'));
+  runTool(folder, ['index', 'algebra.txt']);
   assert.equal(runNative(folder, { ...script, address: 'course=algebra' }).status, 0);
 
   const { page, errors } = await openPage('fresh');
+  // A course whose markers are wrong starts to its fatal box; the page says why.
+  const broken = join(files, 'broken.txt');
+  writeFileSync(broken, '*\nTitle\n*\nOne\n1\n\n#problem 1\nx\n#problem 1\ny\n');
+  await Promise.all([page.waitForNavigation(), page.setInputFiles('#upload-course', broken)]);
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  assert.match(await page.textContent('#status'), /broken\.txt: line 9: problem 1 is given twice/);
+
   await Promise.all([page.waitForNavigation(),
-                     page.setInputFiles('#upload-course',
-                                        [join(files, 'algebra.txt'), join(files, 'algebra.inx')])]);
+                     page.setInputFiles('#upload-course', join(files, 'algebra.txt'))]);
   assert.equal(new URL(page.url()).searchParams.get('course'), 'algebra');
   await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  const index = await page.evaluate(() => Array.from(Module.FS.readFile('/tutor/algebra.inx')));
+  assert.ok(Buffer.from(index).equals(readFileSync(join(folder, 'algebra.inx'))),
+            'the page made the index qxtool makes');
   await page.focus('#screen');
   await playOnPage(page, script, folder);
   assert.deepEqual(errors, []);
