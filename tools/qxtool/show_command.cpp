@@ -77,7 +77,8 @@ int run_show(const Arguments& args) {
         return 2;
     }
     const std::string path = args.empty() ? "tutorial.fil" : args[0];
-    if (!std::filesystem::is_regular_file(path)) throw FatalError(format_text("Cannot open %s.", path.c_str()));
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(path, unreadable)) throw FatalError(format_text("Cannot open %s.", path.c_str()));
     // Any file could be laid over a header's fields; only whole slots holding the records
     // their header counts make a state file.
     const platform::FileContents contents =
