@@ -9,7 +9,7 @@ SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)
 COURSE   := zedevur
 
-.PHONY: all deps build run test test-plain test-sanitized rundir clean web test-web fuzz bench
+.PHONY: all deps build configure programs install run test test-plain test-sanitized rundir clean web test-web fuzz bench
 
 # The browser build and its tests in headless chromium.
 PACKAGES += emscripten chromium
@@ -35,12 +35,24 @@ deps:
 	  fi; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# qxtut and qxtool alone, without the tests.
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target programs
+
+# Installs the programs, the font, the bundled courses, the manual pages and a desktop entry
+# under PREFIX, within DESTDIR when it is given (a staging tree for a package).
+PREFIX ?= /usr/local
+install: programs
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
 # build/run holds the bundled course, its index and the font: the folder qxtut starts in.
-rundir: build
+rundir: programs
 	mkdir -p $(BUILD)/run
 	cp courses/$(COURSE).txt $(BUILD)/run/
 	cp fonts/tutorial.fon $(BUILD)/run/
@@ -49,7 +61,7 @@ rundir: build
 run: rundir
 	cd $(BUILD)/run && ../qxtut
 
-test-plain: rundir
+test-plain: build rundir
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitized: deps

@@ -18,7 +18,8 @@ bool is_marker(std::string_view line) {
 }
 bool ends_list(std::string_view name) { return name.empty() || name[0] == ' '; }
 
-// Walks a selection as the builder does and reports what it would silently drop or misread.
+}  // namespace
+
 std::vector<std::vector<int>> read_selection(std::string_view text, int line, Findings& findings) {
     std::vector<std::vector<int>> slots;
     std::vector<int> members;
@@ -81,8 +82,6 @@ std::vector<std::vector<int>> read_selection(std::string_view text, int line, Fi
                                          store::kMaxListedNumbers));
     return slots;
 }
-
-}  // namespace
 
 CourseHead read_course_head(const CourseText& course, Findings& findings) {
     CourseHead head;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check/course_text.h"
@@ -21,6 +22,10 @@ struct CourseHead {
     std::vector<Tutorial> tutorials;
     int first_body_line = 1;  // the first line after the blank line that ends the list
 };
+
+// Walks a selection as the builder does and reports, at `line`, what it would silently drop or
+// misread; gives the problems it draws, a slot each.
+std::vector<std::vector<int>> read_selection(std::string_view text, int line, Findings& findings);
 
 CourseHead read_course_head(const CourseText& course, Findings& findings);
 

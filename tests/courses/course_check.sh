@@ -33,6 +33,7 @@ while lines[i] and not lines[i].startswith(" "):
 PY
     [ "$(wc -l < specs.txt)" -ge 2 ] || fail "the test course has fewer than two tests"
     while IFS=$'\t' read -r numbers spec; do
+        rm -f test.fil  # mktest never writes over a test
         "$build/qxtool" mktest probfile.txt "$spec" --student "Ann Lee" --id 4711 --minutes 30 \
             -o test.fil || fail "mktest refused: $spec"
         count=$("$build/qxtool" show test.fil | sed -n 's/^count=//p')

@@ -2,11 +2,15 @@
 // log's escapes \xHH and \\) and prints syntax=0/1; for a formula, also its value (%.15g) and
 // undefined flag under the binding text (such as x=1.5,y=2), and the formula simplified and
 // printed back as math text, escaped the same way.
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "commands.h"
 #include "expr/expr.h"
+#include "platform/errors.h"
 #include "platform/platform.h"
 
 namespace qx::tool {
@@ -19,6 +23,32 @@ int usage(const std::string& problem) {
     return 2;
 }
 
+// The binding's fault in words, or "" when every item is a letter, "=" and a whole decimal
+// number. The engine itself reads a bad item as binding nothing, or as 0.
+std::string binding_fault(std::string binding) {
+    std::erase_if(binding, [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    if (binding.empty()) return "";
+    std::string bound;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = binding.find(',', start);
+        const std::string item = binding.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const bool letter = item.size() >= 2 && std::isalpha(static_cast<unsigned char>(item[0])) && item[1] == '=';
+        if (!letter) return "\"" + item + "\" is not a letter, \"=\" and a number";
+        const char name = static_cast<char>(std::tolower(static_cast<unsigned char>(item[0])));
+        if (bound.find(name) != std::string::npos) return std::string("the variable ") + name + " is bound twice";
+        bound.push_back(name);
+        std::string_view number = std::string_view(item).substr(2);
+        if (!number.empty() && number[0] == '+') number.remove_prefix(1);
+        double value = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+            return "\"" + item + "\" does not give " + name + " a number";
+        if (comma == std::string::npos) return "";
+        start = comma + 1;
+    }
+}
+
 }  // namespace
 
 int run_formula(const Arguments& args) {
@@ -27,6 +57,10 @@ int run_formula(const Arguments& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] != "--bind" || i + 1 == args.size()) return usage("Unexpected argument \"" + args[i] + "\".");
         binding = platform::unescape_text(args[++i]);
+    }
+    if (const std::string fault = binding_fault(binding); !fault.empty()) {
+        throw FatalError(format_text("The binding \"%s\" is refused: %s.", platform::escape_text(binding).c_str(),
+                                     fault.c_str()));
     }
     const std::string text = platform::unescape_text(args[0]);
 

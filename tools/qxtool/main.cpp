@@ -1,53 +1,79 @@
 // qxtool: the author's and operator's tool. One subcommand per job, dispatched by name.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "commands.h"
 #include "platform/errors.h"
+#include "shell/version.h"
+#include "usage.h"
 
 namespace {
 
 struct Command {
     const char* name;
-    const char* usage;
     int (*run)(const qx::tool::Arguments&);
 };
 
 constexpr Command kCommands[] = {
-    {"index", "index COURSE.txt", qx::tool::run_index},
-    {"compile", "compile FILE", qx::tool::run_compile},
-    {"run", "run FILE [--set NAME=VALUE]...", qx::tool::run_run},
-    {"render", "render TEXT -o FILE.png [--font PATH]", qx::tool::run_render},
-    {"prepare", "prepare COURSE.txt PROBLEMS [--name NAME]", qx::tool::run_prepare},
-    {"show", "show [FILE]", qx::tool::run_show},
-    {"formula", "formula TEXT [--bind BINDING]", qx::tool::run_formula},
-    {"mktest", "mktest COURSE.txt SPEC (--student NAME --id ID | --roster ROSTER.csv) --minutes N ...", qx::tool::run_mktest},
-    {"extend", "extend FILE --minutes N [--reopen]", qx::tool::run_extend},
-    {"collect", "collect PATH... [--csv FILE] [--db FILE] [--dry-run] [--again]", qx::tool::run_collect},
-    {"check", "check COURSE.txt [--seeds N] [--problem N] [--jobs J]", qx::tool::run_check},
-    {"preview", "preview COURSE.txt N [--seed S] -o DIR [--font PATH]", qx::tool::run_preview},
+    {"index", qx::tool::run_index},     {"compile", qx::tool::run_compile}, {"run", qx::tool::run_run},
+    {"render", qx::tool::run_render},   {"prepare", qx::tool::run_prepare}, {"show", qx::tool::run_show},
+    {"formula", qx::tool::run_formula}, {"mktest", qx::tool::run_mktest},   {"extend", qx::tool::run_extend},
+    {"collect", qx::tool::run_collect}, {"check", qx::tool::run_check},     {"preview", qx::tool::run_preview},
 };
 
-int usage() {
-    std::fputs("usage: qxtool COMMAND ...\ncommands:\n", stderr);
-    for (const Command& command : kCommands) std::fprintf(stderr, "  qxtool %s\n", command.usage);
-    return 2;
+const Command* find_command(const char* name) {
+    for (const Command& command : kCommands)
+        if (std::strcmp(name, command.name) == 0) return &command;
+    return nullptr;
+}
+
+bool asks_for_help(const qx::tool::Arguments& args) {
+    for (const std::string& word : args)
+        if (word == "--help") return true;
+    return false;
+}
+
+int run_command(const Command& command, const qx::tool::Arguments& args) {
+    if (asks_for_help(args)) {
+        qx::tool::print_command_help(*qx::tool::find_command_help(command.name), stdout);
+        return 0;
+    }
+    try {
+        return command.run(args);
+    } catch (const qx::FatalError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    for (const Command& command : kCommands) {
-        if (std::strcmp(argv[1], command.name) != 0) continue;
-        qx::tool::Arguments args(argv + 2, argv + argc);
-        try {
-            return command.run(args);
-        } catch (const qx::FatalError& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            return 1;
-        }
+    if (argc < 2) {
+        qx::tool::print_general_usage(stderr);
+        return 2;
     }
-    return usage();
+    if (std::strcmp(argv[1], "--help") == 0) {
+        qx::tool::print_general_usage(stdout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("qxtool %s\n", qx::kVersion);
+        return 0;
+    }
+    const Command* command = find_command(argv[1]);
+    if (command == nullptr) {
+        std::fprintf(stderr, "qxtool: unknown command \"%s\"; qxtool --help lists the commands.\n", argv[1]);
+        return 2;
+    }
+    // Memory can run out anywhere a command builds its texts and tables; the command then ends
+    // as any fatal error does, with its message.
+    try {
+        return run_command(*command, qx::tool::Arguments(argv + 2, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::fputs("Out of memory.\n", stderr);
+        return 1;
+    }
 }

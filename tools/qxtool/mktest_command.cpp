@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/input_file.h"
 #include "platform/platform.h"
+#include "selection_check.h"
 #include "store/prepare_file.h"
 #include "store/selection.h"
 
@@ -282,9 +283,7 @@ int run_mktest(const Arguments& args) {
     if (plan.class_name.size() > kNameRoom) {
         throw FatalError(format_text("The class name is longer than %zu characters.", kNameRoom));
     }
-    if (plan.selection.size() > store::kMaxSelectionLength) {
-        throw FatalError("The specification is longer than 255 characters.");
-    }
+    refuse_malformed_selection(plan.selection);
     if (const std::string fault = minutes_fault(*options->value("--minutes")); !fault.empty()) {
         throw FatalError(sentence(fault));
     }

@@ -1,5 +1,5 @@
-// qxtool prepare COURSE.txt PROBLEMS [--name NAME]: writes "tutorial.fil" in the current folder as
-// choosing a tutorial named NAME with the problem selection PROBLEMS in the menu does: the fresh header,
+// qxtool prepare COURSE.txt SPEC [--name NAME]: writes "tutorial.fil" in the current folder as
+// choosing a tutorial named NAME with the problem selection SPEC in the menu does: the fresh header,
 // then the builder, reading the course through the index beside it.
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "options.h"
 #include "platform/platform.h"
+#include "selection_check.h"
 #include "store/prepare_file.h"
 
 namespace qx::tool {
@@ -15,7 +16,7 @@ namespace qx::tool {
 namespace {
 
 int usage() {
-    std::fputs("usage: qxtool prepare COURSE.txt PROBLEMS [--name NAME]\n", stderr);
+    std::fputs("usage: qxtool prepare COURSE.txt SPEC [--name NAME]\n", stderr);
     return 2;
 }
 
@@ -26,6 +27,7 @@ int run_prepare(const Arguments& args) {
     const std::filesystem::path course = args[0];
     const std::string selection = platform::unescape_text(args[1]);
     const std::string name = args.size() == 4 ? platform::unescape_text(args[3]) : course.stem().string();
+    refuse_malformed_selection(selection);
     const std::int64_t now = clock_now();
 
     store::prepare_state_file(course.string(), store::fresh_tutorial_header(name, selection, platform::format_local_date(now)),

@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "lang/variable_store.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "store/state_file.h"
 
@@ -78,6 +79,15 @@ int run_show(const Arguments& args) {
     const std::string path = args.empty() ? "tutorial.fil" : args[0];
     std::error_code unreadable;
     if (!std::filesystem::is_regular_file(path, unreadable)) throw FatalError(format_text("Cannot open %s.", path.c_str()));
+    // Any file could be laid over a header's fields; only whole slots holding the records
+    // their header counts make a state file.
+    const platform::FileContents contents =
+        platform::read_whole_file(platform::system_files(), path, store::kMaxStateFileSize);
+    using Status = platform::FileContents::Status;
+    if (contents.status == Status::cannot_open || contents.status == Status::read_failed)
+        throw FatalError(format_text("Cannot open %s.", path.c_str()));
+    if (contents.status != Status::read || !store::complete_state_image(contents.bytes))
+        throw FatalError(format_text("%s is not a state file.", path.c_str()));
     store::StateFile state(path);
     state.count_records();
     print_header(state.header());
