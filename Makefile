@@ -4,6 +4,8 @@
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev unifont
 # The gradebook that qxtool collect writes.
 PACKAGES += libsqlite3-dev
+# The install test reads the manual pages as man shows them.
+PACKAGES += man-db
 BUILD    := build
 SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)

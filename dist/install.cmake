@@ -3,7 +3,7 @@
 #
 #   bin/qxtool                 the author's and operator's tool
 #   bin/qxtut                  a small script that starts the tutor (dist/qxtut.sh)
-#   libexec/qxtut/qxtut        the tutor itself
+#   libexec/qxtut/qxtut        the tutor itself, with its window module qxtut-window.so
 #   share/qxtut/               the bundled courses, their indexes and tutorial.fon
 #   share/man/man1/            qxtut.1 and qxtool.1
 #   share/applications/        qxtut.desktop
@@ -16,6 +16,10 @@ set(QX_PROGRAM_DIR libexec/qxtut)
 
 install(TARGETS qxtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS qxtut RUNTIME DESTINATION ${QX_PROGRAM_DIR})
+# The window module is loaded from the tutor's own folder when a window is opened.
+if(TARGET qxtut-window)
+  install(TARGETS qxtut-window LIBRARY DESTINATION ${QX_PROGRAM_DIR})
+endif()
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/dist/qxtut.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME qxtut)
 
 file(GLOB QX_BUNDLED_COURSES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/courses/*.txt)

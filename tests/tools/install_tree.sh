@@ -9,7 +9,7 @@ root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix "$prefix" >install.log || fail "install: $(cat install.log)"
 tree=$root$prefix
 
-for file in bin/qxtool bin/qxtut libexec/qxtut/qxtut share/qxtut/tutorial.fon \
+for file in bin/qxtool bin/qxtut libexec/qxtut/qxtut libexec/qxtut/qxtut-window.so share/qxtut/tutorial.fon \
             share/man/man1/qxtut.1 share/man/man1/qxtool.1 share/applications/qxtut.desktop \
             share/doc/qxtut/authoring.md; do
   [ -s "$tree/$file" ] || fail "$file not installed"
