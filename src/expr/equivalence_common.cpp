@@ -89,6 +89,29 @@ std::optional<std::vector<Constant>> scan_constants(FormulaContext& context, std
     return constants;
 }
 
+namespace {
+
+// Brackets and commas outside a structure only separate what stands between them: made ';',
+// they let the constant scan find the numbers of ") 5" or "and (3, 4)".
+std::string separated(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '(' || c == ')' || c == '[' || c == ']' || c == ',') c = ';';
+    return out;
+}
+
+}  // namespace
+
+bool same_constants_in_order(FormulaContext& context, std::string_view first, std::string_view second) {
+    constexpr std::size_t kMaxRemainderConstants = 50;
+    const std::optional<std::vector<Constant>> a = scan_constants(context, separated(first), kMaxRemainderConstants);
+    const std::optional<std::vector<Constant>> b = scan_constants(context, separated(second), kMaxRemainderConstants);
+    if (!a || !b || a->size() != b->size()) return false;
+    for (std::size_t i = 0; i < a->size(); ++i)
+        if (!nearly_equal((*a)[i].value, (*b)[i].value)) return false;
+    return true;
+}
+
 }  // namespace equivalence
 
 }  // namespace qx::expr

@@ -44,15 +44,32 @@ bool agree_in_order(const std::vector<double>& a, const std::vector<double>& b) 
     return true;
 }
 
-// The inside of the first '(' and its matching ')', with every ',' made a ';' so that commas
+// A point's text split at its first '(' and the matching ')': the coordinates inside, and
+// what follows the point.
+struct PointParts {
+    std::string inside;
+    std::string after;
+};
+
+// The parts of the first parenthesised point, with every ',' made a ';' so that commas
 // separate coordinates; nothing without such a pair.
-std::optional<std::string> point_inside(std::string text) {
+std::optional<PointParts> point_parts(std::string text) {
     std::replace(text.begin(), text.end(), ',', ';');
     const std::size_t open = text.find('(');
     if (open == std::string::npos) return std::nullopt;
     const int close = mathtext::match_forward(text, static_cast<int>(open), '(');
     if (close < 0) return std::nullopt;
-    return text.substr(open + 1, static_cast<std::size_t>(close) - open - 1);
+    const auto end = static_cast<std::size_t>(close);
+    return PointParts{text.substr(open + 1, end - open - 1), text.substr(end + 1)};
+}
+
+// What follows the first matrix structure (its closing code and all before it dropped).
+std::string_view after_matrix(std::string_view text) {
+    const std::size_t open = text.find(static_cast<char>(mathtext::MT_MATRIX_OPEN));
+    if (open == std::string_view::npos) return {};
+    const int close = mathtext::match_forward(text, static_cast<int>(open), mathtext::MT_MATRIX_OPEN);
+    if (close < 0) return {};
+    return text.substr(static_cast<std::size_t>(close) + 1);
 }
 
 // A text without a matrix structure is read as a list of numbers: from just after the first
@@ -135,12 +152,14 @@ bool samepoints(FormulaContext& context, std::string_view first, std::string_vie
     const std::optional<std::string> a = equivalence::working_text(first, kPointsBuffer);
     const std::optional<std::string> b = equivalence::working_text(second, kPointsBuffer);
     if (!a || !b) return false;
-    const std::optional<std::string> inside_a = point_inside(*a);
-    const std::optional<std::string> inside_b = point_inside(*b);
-    if (!inside_a || !inside_b) return false;
-    const std::optional<std::vector<double>> values_a = values_of(context, *inside_a, kMaxPointEntries);
-    const std::optional<std::vector<double>> values_b = values_of(context, *inside_b, kMaxPointEntries);
-    return values_a && values_b && agree_in_order(*values_a, *values_b);
+    const std::optional<PointParts> parts_a = point_parts(*a);
+    const std::optional<PointParts> parts_b = point_parts(*b);
+    if (!parts_a || !parts_b) return false;
+    const std::optional<std::vector<double>> values_a = values_of(context, parts_a->inside, kMaxPointEntries);
+    const std::optional<std::vector<double>> values_b = values_of(context, parts_b->inside, kMaxPointEntries);
+    // The point is read first; numbers after it ("(1,2) 7") must agree as well.
+    return values_a && values_b && agree_in_order(*values_a, *values_b) &&
+           equivalence::same_constants_in_order(context, parts_a->after, parts_b->after);
 }
 
 bool samematrix(FormulaContext& context, std::string_view first, std::string_view second) {
@@ -154,7 +173,8 @@ bool samematrix(FormulaContext& context, std::string_view first, std::string_vie
     if (matrix_a) {
         const std::optional<Cells> cells_a = matrix_cells(*a);
         const std::optional<Cells> cells_b = matrix_cells(*b);
-        return cells_a && cells_b && same_cells(context, *cells_a, *cells_b);
+        return cells_a && cells_b && same_cells(context, *cells_a, *cells_b) &&
+               equivalence::same_constants_in_order(context, after_matrix(*a), after_matrix(*b));
     }
     const std::optional<std::vector<double>> values_a = values_of(context, list_part(*a), kMaxListEntries);
     const std::optional<std::vector<double>> values_b = values_of(context, list_part(*b), kMaxListEntries);

@@ -147,6 +147,13 @@ std::size_t reduce_rows(std::vector<Row>& rows, const LetterSet& letters) {
     return pivots;
 }
 
+// A reduced system without a solution: a row without pivot that still says 0 = c, c not 0.
+bool inconsistent(const std::vector<Row>& rows, std::size_t pivots) {
+    for (std::size_t r = pivots; r < rows.size(); ++r)
+        if (std::fabs(rows[r][kConstantColumn]) >= kEliminationResidue) return true;
+    return false;
+}
+
 }  // namespace
 
 bool samelinequat(FormulaContext& context, std::string_view first, std::string_view second) {
@@ -194,6 +201,11 @@ bool samelinearsys(FormulaContext& context, std::string_view first, std::string_
         if (letters_a[letter] != letters_b[letter]) return false;
     const std::size_t pivots_a = reduce_rows(*rows_a, letters_a);
     const std::size_t pivots_b = reduce_rows(*rows_b, letters_b);
+    // Systems without a solution have the same (empty) set of solutions, and differ from any
+    // system that has one, whatever their pivot rows say.
+    const bool none_a = inconsistent(*rows_a, pivots_a);
+    const bool none_b = inconsistent(*rows_b, pivots_b);
+    if (none_a || none_b) return none_a == none_b;
     if (pivots_a != pivots_b) return false;
     for (std::size_t r = 0; r < pivots_a; ++r) {
         for (std::size_t column = 0; column < kColumns; ++column) {

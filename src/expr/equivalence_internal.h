@@ -39,6 +39,11 @@ std::optional<Constant> next_constant(FormulaContext& context, std::string_view 
 std::optional<std::vector<Constant>> scan_constants(FormulaContext& context, std::string_view text,
                                                     std::size_t limit);
 
+// Whether the two texts hold the same constants in the same order (none in both is the same).
+// What stands outside a point, a matrix or the intervals of an answer is compared so, so that
+// a stray number after the closing bracket is not passed over.
+bool same_constants_in_order(FormulaContext& context, std::string_view first, std::string_view second);
+
 // sameintervals on texts already stripped: their blanks are removed and their intervals read
 // and merged.
 bool same_interval_texts(FormulaContext& context, std::string first, std::string second);

@@ -103,13 +103,15 @@ std::optional<double> end_value(FormulaContext& context, std::string_view text) 
     return value;
 }
 
-// Reads every interval of the text into `list`; false when one cannot be read or the list
-// overflows.
-bool read_intervals(FormulaContext& context, const std::string& text, IntervalList& list) {
+// Reads every interval of the text into `list`, and what stands between and after them into
+// `outside` (a ';' for each interval); false when one cannot be read or the list overflows.
+bool read_intervals(FormulaContext& context, const std::string& text, IntervalList& list, std::string& outside) {
     std::size_t pos = 0;
     while (true) {
         const std::size_t open = text.find_first_of("([", pos);
+        outside += text.substr(pos, open == std::string::npos ? std::string::npos : open - pos);
         if (open == std::string::npos) return true;
+        outside += ';';
         // The closer: the earlier of the first ')' and the first ']' not matched by an opener
         // of their own kind after the interval's opener.
         int round = 0;
@@ -157,8 +159,12 @@ bool same_interval_texts(FormulaContext& context, std::string first, std::string
     std::erase(second, ' ');
     IntervalList a;
     IntervalList b;
-    if (!read_intervals(context, first, a) || !read_intervals(context, second, b)) return false;
-    return same_lists(a, b);
+    std::string outside_a;
+    std::string outside_b;
+    if (!read_intervals(context, first, a, outside_a) || !read_intervals(context, second, b, outside_b))
+        return false;
+    // A number outside every interval ("(1,2) 7") is part of the answer too.
+    return same_lists(a, b) && same_constants_in_order(context, outside_a, outside_b);
 }
 
 bool same_unions(const std::vector<Interval>& first, const std::vector<Interval>& second) {

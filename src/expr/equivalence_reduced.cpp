@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <numeric>
 #include <vector>
 
@@ -79,13 +80,34 @@ int degree_of(const Polynomial& p) {
     return 0;
 }
 
-// Two constants: whole numbers whose greatest common divisor is at most 1.
+// A constant as a whole number times a power of pi (pi written as a factor, 3pi/4 or pi/2):
+// the whole number and the power, lowest power first; nothing when no power up to the third
+// leaves a whole number.
+constexpr int kHighestPiPower = 3;
+struct WholeTimesPi {
+    double whole;
+    int pi_power;
+};
+
+std::optional<WholeTimesPi> as_whole_times_pi(double value) {
+    double scaled = value;
+    for (int power = 0; power <= kHighestPiPower; ++power, scaled /= std::numbers::pi) {
+        const double whole = std::round(scaled);
+        if (std::fabs(scaled - whole) <= kCoefficientZero && std::fabs(whole) <= kLargestWhole && whole != 0.0)
+            return WholeTimesPi{whole, power};
+        if (value == 0.0) return WholeTimesPi{0.0, 0};
+    }
+    return std::nullopt;
+}
+
+// Two constants: whole numbers (each perhaps times a power of pi) whose greatest common
+// divisor is at most 1, pi not standing in both.
 bool constants_reduced(double numerator, double denominator) {
-    const double n = std::round(numerator);
-    const double d = std::round(denominator);
-    if (std::fabs(numerator - n) > kCoefficientZero || std::fabs(denominator - d) > kCoefficientZero) return false;
-    if (std::fabs(n) > kLargestWhole || std::fabs(d) > kLargestWhole) return false;
-    return std::gcd(static_cast<std::int64_t>(n), static_cast<std::int64_t>(d)) <= 1;
+    const std::optional<WholeTimesPi> n = as_whole_times_pi(numerator);
+    const std::optional<WholeTimesPi> d = as_whole_times_pi(denominator);
+    if (!n || !d) return false;
+    if (n->pi_power > 0 && d->pi_power > 0) return false;
+    return std::gcd(static_cast<std::int64_t>(n->whole), static_cast<std::int64_t>(d->whole)) <= 1;
 }
 
 // The Euclidean algorithm on two polynomials of degree at least 1: false as soon as a

@@ -27,7 +27,8 @@ bool one_of(Code c, std::string_view codes) {
 constexpr std::string_view kTermOpeners = "+-!&=<>([{\x1E\x40\x1D\x02";
 constexpr std::string_view kTermLeaders = "!&<>=([{\x1E\x40\x1D\x02";
 // Codes before which a removal must leave a "0" when a term leader precedes the gap.
-constexpr std::string_view kTermClosers = "!&<>=)]}\x1F\xDD\xFD\x03";
+// The ends of a matrix row or cell count too: "x + y = 0" as a row keeps its 0.
+constexpr std::string_view kTermClosers = "!&<>=)]}\x1F\xDD\xFD\x03\x0D\x09\x82";
 // Codes that end a group whose value a removed exponent or term leaves behind.
 constexpr std::string_view kGroupClosers = ")]}\x1F\xDD\xFD\x03";
 constexpr std::string_view kGroupOpeners = "([{\x1D\x40\x02";
@@ -92,12 +93,20 @@ void remove_zero_exponents(std::string& text) {
     }
 }
 
+// Whether "d" and a letter at pos end an integral's integrand (the row break or the end of
+// the structure follows): the differential belongs to the integral, not to a zero term.
+bool is_differential(const std::string& text, int pos) {
+    const Code after = at(text, pos + 2);
+    return at(text, pos) == 'd' && is_letter(at(text, pos + 1)) && (after == MT_LINE_BREAK || after == MT_MATRIX_CLOSE);
+}
+
 // The end of the zero term starting at pos: letters, digits (with their points), "*", "/"
 // and whole groups.
 int term_end(const std::string& text, int pos) {
     const int length = static_cast<int>(text.size());
     while (pos < length) {
         const Code c = at(text, pos);
+        if (is_differential(text, pos)) break;
         if (is_alphanumeric(c) || c == '*' || c == '/' || c == '.') {
             ++pos;
             continue;

@@ -13,7 +13,6 @@ namespace {
 constexpr Code kBlankMark = 0x01;     // a radical sign without its radicand: a blank at the end
 constexpr Code kBarOpenMark = 0x02;   // an absolute-value bar, opening
 constexpr Code kBarCloseMark = 0x03;  // and closing
-constexpr Code kTemplateDivide = 0xDE;
 
 bool is_letter(Code c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(Code c) { return c >= '0' && c <= '9'; }
@@ -74,7 +73,7 @@ public:
                 case '-': last = last == '-' ? '+' : '-'; ++pos; continue;
                 case ' ': ++pos; continue;
                 case '*':
-                case kTemplateDivide:
+                case kPlainDivide:
                     write_sign(last);
                     out_ += c == '*' ? '*' : static_cast<char>(MT_DIVISION_SIGN);
                     last = '*';
@@ -82,9 +81,14 @@ public:
                     continue;
                 case '(': {
                     write_sign(last);
-                    int close = match_forward(f, pos, '(');
-                    if (close < 0) close = length;
+                    const int close = match_forward(f, pos, '(');
                     out_ += '(';
+                    if (close < 0) {
+                        // An unmatched "(" (the open end of "(0, 1]") is written as it stands.
+                        last = '(';
+                        ++pos;
+                        continue;
+                    }
                     convert(inside(f, pos, close));
                     out_ += ')';
                     last = ')';
@@ -94,8 +98,15 @@ public:
                 case '[':
                 case '{': {
                     const int close = match_forward(f, pos, c);
-                    if (close < 0) return;  // an unclosed fraction part or root ends the conversion
                     write_sign(last);
+                    if (close < 0 || (c == '[' && !is_fraction_part(f, close, last))) {
+                        // Not a part of "[a]/[b]" nor a root: an ordinary bracket, as in the
+                        // interval "[0, 2pi)" or "[1, 2]", kept with what follows it.
+                        out_ += static_cast<char>(c);
+                        last = c;
+                        ++pos;
+                        continue;
+                    }
                     if (c == '[') {
                         if (last != '/') out_ += static_cast<char>(MT_FRACTION);
                         out_ += static_cast<char>(MT_BOX_OPEN);
@@ -149,6 +160,14 @@ public:
     }
 
 private:
+    // Whether the "[" whose "]" is at `close` is a fraction's numerator (followed by "/" and a
+    // closed "[...]") or its denominator (after the numerator's "]/").
+    bool is_fraction_part(std::string_view f, int close, Code last) const {
+        if (code_at(f, close + 1) == '/' && code_at(f, close + 2) == '[' && match_forward(f, close + 2, '[') > 0)
+            return true;
+        return last == '/' && out_.size() >= 2 && static_cast<Code>(out_[out_.size() - 2]) == MT_BOX_CLOSE;
+    }
+
     // The pending sign, written before whatever comes next; a "+" may be left out at the start.
     void write_sign(Code last, bool plus_allowed = true) {
         if (last == '-') out_ += '-';

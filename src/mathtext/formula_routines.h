@@ -92,6 +92,9 @@ std::string present_number(std::string_view text, const NumberEvaluator& evaluat
 using ParameterLetters = std::array<bool, 256>;
 using ParameterValues = std::array<std::int16_t, 26>;
 
+// The divide sign of the plain notation; it becomes the division sign of math text.
+inline constexpr Code kPlainDivide = 0xDE;
+
 // The first stage of makeformula: the plain template converted into math text, with the
 // parameters' values written in and the marks 0x01 (blank), 0x02 and 0x03 (absolute-value
 // bars) still in place.

@@ -2,6 +2,7 @@
 // with a nested pass for every group, structure argument and formula.
 #include "mathtext/markup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "mathtext/codes.h"
@@ -120,7 +121,10 @@ private:
     std::size_t display_formula(std::string_view input, std::size_t p, std::string& out) {
         const std::size_t close = input.find("$$", p + 2);
         if (close == std::string_view::npos) fail("Line %d: Unmatched $$: %s", input.substr(p, kQuotedSource));
-        const std::string inner = rewrite(input.substr(p + 2, close - p - 2));
+        std::string inner = rewrite(input.substr(p + 2, close - p - 2));
+        // "^" and "_" are already scripts here, so a division sign left in the text is \div:
+        // the plain notation reads it as its own divide sign, not as an exponent.
+        std::replace(inner.begin(), inner.end(), static_cast<char>(MT_DIVISION_SIGN), static_cast<char>(kPlainDivide));
         out += make_formula(inner);
         return close + 2;
     }

@@ -472,5 +472,71 @@ TEST(Grapher, TheLabelledRangeIsWhereTheGraphMeetsTheEdges) {
     }
 }
 
+// After pans and zooms combined, the four labels alone place the graph: the line y = 4x meets
+// the top edge, the middle row and the bottom edge at x a quarter of the labelled value there,
+// each column found from the left and right labels across the box's pixels.
+TEST(Grapher, TheFourLabelsPlaceTheGraphAfterMovesCombined) {
+    const graphics::WindowSpec& w = kCalculatorWindow;
+    constexpr int kLightRed = 12;
+    const std::vector<std::string> scripts = {
+        "Right Right \"I\" Up \"O\" Down Left \"I\" \"I\" Esc",
+        "\"I\" \"I\" \"I\" Up Up Right \"O\" Esc",
+        "Left Down \"I\" Down \"I\" Right Right Esc",
+        "\"O\" Up \"I\" Up \"I\" Left \"O\" Esc",
+    };
+    for (const std::string& script : scripts) {
+        CalcFixture f(CalcSetup{}, script);
+        f.keys({keys::kF9});
+        f.type("0,4x");
+        platform::ScreenImage drawn{};
+        expr::FormulaContext formulas;
+        f.calculator().set_plot_runner([&](std::string& text, int line, int step) {
+            const expr::PlotSurface surface{&f.screen().windows().vga(),
+                                            [&w] { return expr::PlotWindow{w.x1, w.y1, w.x2, w.y2, w.background}; },
+                                            {}};
+            expr::run_plot_commands(surface, formulas, text, line, step);
+            drawn = f.snapshot();
+        });
+        f.keys({keys::kEnter});
+        const GraphView& view = f.calculator().last_view();
+        const double left_px = w.x1 + (view.width - view.half_width()) * 8 / 25.0;
+        const double width_px = view.half_width() * 8 / 25.0;
+        const double top_px = w.y1;
+        const double height_px = view.height * 9 / 25.0;
+        const auto column_of = [&](double x) { return left_px + (x - view.left()) / (view.right() - view.left()) * width_px; };
+        const auto row_of = [&](double y) { return top_px + (view.top() - y) / (view.top() - view.bottom()) * height_px; };
+        const auto red_column = [&](int row) {
+            double sum = 0;
+            int count = 0;
+            for (int x = static_cast<int>(left_px); x <= w.x2; ++x) {
+                if (drawn[static_cast<std::size_t>(row * platform::kScreenWidth + x)] == kLightRed) {
+                    sum += x;
+                    ++count;
+                }
+            }
+            return count > 0 ? sum / count : -1000.0;
+        };
+        const std::string where = script + ": " + std::to_string(view.left()) + ".." + std::to_string(view.right()) +
+                                  " by " + std::to_string(view.bottom()) + ".." + std::to_string(view.top());
+        // Only crossings inside the box are drawn; every script crosses inside at least twice.
+        const auto inside_box = [&](double x) { return column_of(x) > left_px + 3 && column_of(x) < left_px + width_px - 3; };
+        int crossings = 0;
+        if (inside_box(view.top() / 4)) {
+            ++crossings;
+            EXPECT_NEAR(red_column(static_cast<int>(top_px)), column_of(view.top() / 4), 2.5) << where;
+        }
+        if (inside_box(view.bottom() / 4)) {
+            ++crossings;
+            EXPECT_NEAR(red_column(static_cast<int>(top_px + height_px) - 1), column_of(view.bottom() / 4), 2.5) << where;
+        }
+        const double middle = (view.top() + view.bottom()) / 2;
+        if (inside_box(middle / 4)) {
+            ++crossings;
+            EXPECT_NEAR(red_column(static_cast<int>(row_of(middle))), column_of(middle / 4), 2.5) << where;
+        }
+        EXPECT_GE(crossings, 2) << where;
+    }
+}
+
 }  // namespace
 }  // namespace qx::calc

@@ -71,7 +71,16 @@ TEST(MakeFormula, TypesetsTemplatesWithTheirParameters) {
         {"x^2+2x+1", {}, x2 + " + 2x + 1"},
         {"0.1x", {}, "0.1x"},
         {"x!3", {}, "x ! 3"},
-        {"x+[y", {}, "x"},  // an unclosed fraction part ends the template
+        // A bracket that opens no fraction is written as it stands, with what follows it.
+        {"x+[y", {}, "x + [y"},
+        {"[0,2~)", {}, "[0,2~)"},
+        {"[1,2]", {}, "[1,2]"},
+        {"(0,1]", {}, "(0,1]"},
+        // A right-hand side 0 at the end of a matrix row stays; the differential after a zero
+        // term of an integrand stays with the integral.
+        {"\x81x+y=0\rx-y=2\x82", {}, "\x81x + y = 0\rx - y = 2\x82"},
+        {"\x81x\t0\r0\t1\x82", {}, "\x81x\t0\r0\t1\x82"},
+        {"\xBA\x81" "1\rx+0dx\r0\x82", {}, "\xBA\x81" "1\rxdx\r0\x82"},
         // A capital letter shares its small letter's value; which letters are parameters goes by code.
         {"Ax+a", {{'A', 6}}, "6x + a"},
     };
@@ -86,8 +95,8 @@ TEST(MakeFormula, ConvertsThePlainNotationWithItsMarks) {
     const ParameterValues zero{};
     EXPECT_EQ(convert_plain_formula("|x|-|y", none, zero), "\x02x\x03-\x02y");
     EXPECT_EQ(convert_plain_formula("\x40" "y+\x40\xFB" "2\xFD", none, zero), "\x01y+\x40\xFB" "2\xFD");
-    EXPECT_EQ(convert_plain_formula("(x+1", none, zero), "(x+1)");
-    EXPECT_EQ(convert_plain_formula("[x]/[y", none, zero), "\x1D\xDBx\xDD/");
+    EXPECT_EQ(convert_plain_formula("(x+1", none, zero), "(x+1");
+    EXPECT_EQ(convert_plain_formula("[x]/[y", none, zero), "[x]/[y");
     EXPECT_EQ(convert_plain_formula("x--y", none, zero), "x+y");
 }
 

@@ -109,6 +109,12 @@ TEST(Markup, Formulas) {
         {"$$x^2-0x+1$$", "x" + sup("2") + " + 1"},
         {"$$[1]/[2]x$$", frac("1", "2") + "x"},
         {"$$a-b$$", "a - b"},
+        // \div stays a division sign; an interval keeps its brackets.
+        {"$$6 \\div 2$$", "6^2"},
+        {"$$6 \\div [1]/[2]$$", "6^" + frac("1", "2")},
+        {"$$[0, 2\\pi)$$", "[0,2~)"},
+        {"$$\\matrix{x+y=0 \\cr x-y=2}$$", matrix_of("x + y = 0\rx - y = 2")},
+        {"$$\\int_0^1{x + 0 dx}$$", code(MT_INTEGRAL) + matrix_of("1\rxdx\r0")},
         {"$$$$", ""},
         {"\\$x\\$", "$x$"},
     });
