@@ -44,11 +44,9 @@ bool agree_in_order(const std::vector<double>& a, const std::vector<double>& b) 
     return true;
 }
 
-// A point's text split at its first '(' and the matching ')': the coordinates inside, and
-// what follows the point.
+// The coordinates inside a point's first '(' and the matching ')'.
 struct PointParts {
     std::string inside;
-    std::string after;
 };
 
 // The parts of the first parenthesised point, with every ',' made a ';' so that commas
@@ -60,7 +58,7 @@ std::optional<PointParts> point_parts(std::string text) {
     const int close = mathtext::match_forward(text, static_cast<int>(open), '(');
     if (close < 0) return std::nullopt;
     const auto end = static_cast<std::size_t>(close);
-    return PointParts{text.substr(open + 1, end - open - 1), text.substr(end + 1)};
+    return PointParts{text.substr(open + 1, end - open - 1)};
 }
 
 // What follows the first matrix structure (its closing code and all before it dropped).
@@ -157,9 +155,8 @@ bool samepoints(FormulaContext& context, std::string_view first, std::string_vie
     if (!parts_a || !parts_b) return false;
     const std::optional<std::vector<double>> values_a = values_of(context, parts_a->inside, kMaxPointEntries);
     const std::optional<std::vector<double>> values_b = values_of(context, parts_b->inside, kMaxPointEntries);
-    // The point is read first; numbers after it ("(1,2) 7") must agree as well.
-    return values_a && values_b && agree_in_order(*values_a, *values_b) &&
-           equivalence::same_constants_in_order(context, parts_a->after, parts_b->after);
+    // Only the first point counts: an answer may name it among other words and points.
+    return values_a && values_b && agree_in_order(*values_a, *values_b);
 }
 
 bool samematrix(FormulaContext& context, std::string_view first, std::string_view second) {

@@ -242,6 +242,10 @@ void Session::expire_test() {
 void Session::write_header() {
     std::optional<std::int16_t> minutes;
     if (flags_.test) {
+        // The timer ticks only while the problem loop polls; a save after a screen that
+        // waited for a key (a close from the help, say) counts the time spent there too.
+        screen_.count_time_to_now();
+        if (tutorial_open_ && screen_.time_is_up()) expire_test();
         minutes = static_cast<std::int16_t>(screen_.minutes_left());
         state_.header().set_seconds_used(screen_.seconds_used_of_minute());
         time_written_ = screen_.time_used();

@@ -76,6 +76,9 @@ public:
     // Called whenever no key is waiting: counts the time used and, once a minute, redraws the
     // box of test mode. Ending a test whose time is up is left to its session.
     void tick_timer();
+    // Counts the time used up to now without drawing: a save made on a screen that waited
+    // for a key (help, a message, the solution) charges the time spent there.
+    void count_time_to_now();
     int minutes_left() const { return minutes_left_; }
     // The seconds used of the minute under way (0 to 59), kept beside the minutes left.
     int seconds_used_of_minute() const { return seconds_used_of_minute_; }

@@ -31,6 +31,8 @@ void Screen::tick_timer() {
     }
 }
 
+void Screen::count_time_to_now() { count_time_used(platform_.clock_seconds() - timer_start_); }
+
 // The box shows the minutes allowed less the whole minutes used, so it reads 1 through the
 // last minute; the time is up when every second allowed has been used.
 void Screen::count_time_used(std::int64_t elapsed) {

@@ -23,6 +23,7 @@ constexpr const char* kNoVgaMessage =
     "     display standard is required.";
 
 constexpr const char* kFontMissingFormat = "Font file %s not found.";
+constexpr const char* kFontDamagedFormat = "Font file %s is damaged.";
 
 // More words than this give more problems than a state file's header can hold anyway; the
 // count is kept within reach of an int.
@@ -164,6 +165,9 @@ void Tutor::check_test_files() {
     if (!open_file(paths_.font, "r")) {
         throw FatalError(format_text(kFontMissingFormat, paths_.font.c_str()));
     }
+    if (!holds_system_fonts(platform::read_font_file(paths_.font))) {
+        throw FatalError(format_text(kFontDamagedFormat, paths_.font.c_str()));
+    }
     store_.index().load_index(paths_.index);
     if (!open_file(paths_.problem_file, "rb")) {
         throw FatalError(format_text("The problem file: %s, could not be found.", paths_.problem_file.c_str()));
@@ -176,7 +180,7 @@ void Tutor::start_graphics() {
     }
     // A damaged font file registers no font, and every text on every screen would be blank.
     if (!holds_system_fonts(platform::read_font_file(paths_.font))) {
-        start_up_message(format_text("Font file %s is damaged.", paths_.font.c_str()), 1);
+        start_up_message(format_text(kFontDamagedFormat, paths_.font.c_str()), 1);
     }
     graphics::Vga& vga = platform_.vga();
     if (vga.set_video_mode(graphics::kGraphicsMode) == 0) start_up_message(kNoVgaMessage, 0);

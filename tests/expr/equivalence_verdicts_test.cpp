@@ -175,8 +175,9 @@ TEST(EquivalenceVerdicts, Samepoints) {
     expect_verdicts(samepoints, {
         {"(1,2)", "(1.0,2.0)", true},
         {"(-1,3)", "(-1, 3)", true},
-        {"(1,2) 7", "(1,2)", false},
-        {"(1,2)", "(1,2) 7", false},
+        // Only the first point is read: what follows it changes nothing.
+        {"(1,2) 7", "(1,2)", true},
+        {"(1,2)", "(1,2) and (3,4)", true},
         {"(" FRAC("1", "2") ",-3)", "(0.5,-3)", true},
         {"(1,2)", "(1,2,3)", false},
         {"(1,2,3)", "(1,2,3)", true},

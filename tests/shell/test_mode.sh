@@ -112,6 +112,20 @@ logged 'box Time has expired.' late.log
 [ "$(field record.1.response)" = '\x8051' ] || fail "the open answer was not saved: $(field record.1.response)"
 refused 'No time left on this test!'
 
+# A run closed while a screen waits for a key (the key summary, the math help, a graded
+# answer's message) is charged the time spent there; past the limit, the close is an expiry.
+for keys in 'F2 wait 100' 'F1 wait 100' 'Right "5" Ctrl+End wait 100'; do
+  make_disk 60 0
+  printf '"12345" Enter %s\n' "$keys" > held.txt
+  [ "$(run_test held.log held.txt)" = 0 ] || fail "$keys: exit code"
+  [ "$(field minutes)/$(field seconds)" = 59/40 ] || fail "$keys: time left $(field minutes)/$(field seconds)"
+done
+make_disk 1 0
+printf '"12345" Enter F2 wait 61\n' > held.txt
+[ "$(run_test held.log held.txt)" = 1 ] || fail "a close past the limit: exit code"
+logged 'box Time has expired.' held.log
+[ "$(field mark)/$(field minutes)" = 2/0 ] || fail "a close past the limit: $(field mark)/$(field minutes)"
+
 # With the report on screen the test is over: the clock running out behind it changes nothing.
 make_disk 1 0
 printf '"12345" Enter F10 wait 5m Space\n' > report.txt
@@ -119,16 +133,18 @@ printf '"12345" Enter F10 wait 5m Space\n' > report.txt
 ! grep -q '^box' report.log || fail "a box after the report: $(grep '^box' report.log)"
 [ "$(field mark)/$(field minutes)" = 2/1 ] || fail "after the report: $(field mark)/$(field minutes)"
 
-# What the test needs is checked before the ID is asked for: a missing font or course is
-# named on the login page and ends the run with exit code 1.
-for missing in tutorial.fon probfile.txt; do
+# What the test needs is checked before the ID is asked for: a missing font or course, or a
+# font cut short, is named on the login page and ends the run with exit code 1.
+for fault in "missing tutorial.fon" "missing probfile.txt" "damaged tutorial.fon"; do
+  set -- $fault
   make_disk 60 0
-  mv "disk/$missing" hidden
+  cp "disk/$2" hidden
+  if [ "$1" = missing ]; then rm "disk/$2"; else head -c 100 hidden > "disk/$2"; fi
   printf '"12345" Enter Space\n' > key.txt
   rm -f needs.log
-  [ "$(run_test needs.log key.txt)" = 1 ] || fail "missing $missing: exit code"
-  grep -q '^box .*disk/'"$missing" needs.log || fail "missing $missing not named: $(grep '^box' needs.log)"
-  ! grep -q 'Enter your ID' needs.log || fail "the ID was asked for without $missing"
-  mv hidden "disk/$missing"
+  [ "$(run_test needs.log key.txt)" = 1 ] || fail "$fault: exit code"
+  grep -q '^box .*disk/'"$2" needs.log || fail "$fault not named: $(grep '^box' needs.log)"
+  ! grep -q 'Enter your ID' needs.log || fail "the ID was asked for with $fault"
+  mv hidden "disk/$2"
 done
 echo ok

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "commands.h"
 #include "csv.h"
@@ -58,6 +59,11 @@ std::vector<std::string> state_files(const std::string& path, Collection& collec
 void read_test(const std::string& file, bool again, Collection& collection) {
     try {
         const store::StateHeader header = store::read_whole_state_file(file);
+        // A tutorial worked through in the same folder has no student or time to collect.
+        if (header.mark() == store::mark::kTutorial) {
+            std::fprintf(stderr, "%s: a tutorial, not a test; skipped.\n", file.c_str());
+            return;
+        }
         if (header.mark() == store::mark::kCollected && !again) {
             std::fprintf(stderr, "%s: collected already; skipped.\n", file.c_str());
             return;
@@ -135,8 +141,13 @@ int run_collect(const Arguments& args) {
     const bool dry_run = options->has("--dry-run");
 
     Collection collection;
+    std::set<fs::path> taken;  // a file named twice (a folder and a file in it) is collected once
     for (const std::string& path : options->positional) {
-        for (const std::string& file : state_files(path, collection)) read_test(file, options->has("--again"), collection);
+        for (const std::string& file : state_files(path, collection)) {
+            std::error_code error;
+            if (!taken.insert(fs::weakly_canonical(file, error)).second) continue;
+            read_test(file, options->has("--again"), collection);
+        }
     }
     write_csv(csv_text(collection.tests), options->value("--csv"));
     if (!dry_run) {

@@ -33,6 +33,9 @@ int run_extend(const Arguments& args) {
                                      options->value("--minutes")->c_str()));
     }
     store::StateHeader header = store::read_whole_state_file(path);
+    if (header.mark() == store::mark::kTutorial) {
+        throw FatalError(format_text("%s: a tutorial, not a test; it has no time limit to extend.", path.c_str()));
+    }
     if (header.mark() == store::mark::kCollected) {
         throw FatalError(format_text("%s: the test has been collected; it cannot be given more time.", path.c_str()));
     }

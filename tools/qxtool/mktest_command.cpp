@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "commands.h"
 #include "csv.h"
@@ -67,6 +68,34 @@ std::string id_fault(const std::string& id) {
 std::string name_fault(const std::string& name) {
     if (name.empty()) return "the student's name is empty";
     if (name.size() > kNameRoom) return format_text("the student's name is longer than %zu characters", kNameRoom);
+    return "";
+}
+
+// The tutor's screens show names in ASCII, the bytes past it being math-text codes: the
+// accented letters of a roster saved as UTF-8 (U+00C0 to U+00FF) are written as their plain
+// letters, and a name holding any other character outside ASCII is refused.
+constexpr const char* kPlainLatinLetters[64] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+    "D", "N", "O", "O", "O", "O", "O", "",  "O", "U", "U", "U", "U", "Y", "Th", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", "",  "o", "u", "u", "u", "u", "y", "th", "y"};
+
+std::string plain_name_fault(std::string& name, const char* what) {
+    std::string plain;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte >= 0x20 && byte < 0x7F) {
+            plain += name[i];
+            continue;
+        }
+        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if (byte != 0xC3 || next < 0x80 || next > 0xBF || *kPlainLatinLetters[next - 0x80] == '\0') {
+            return format_text("%s holds a character the tutor cannot show", what);
+        }
+        plain += kPlainLatinLetters[next - 0x80];
+        ++i;
+    }
+    name = plain;
     return "";
 }
 
@@ -143,7 +172,11 @@ public:
     }
 
     void commit() {
-        for (const Entry& entry : entries_) fs::rename(entry.part, entry.target);
+        for (const Entry& entry : entries_) {
+            std::error_code error;
+            fs::rename(entry.part, entry.target, error);
+            if (error) throw FatalError(format_text("Cannot write %s: %s.", entry.target.c_str(), error.message().c_str()));
+        }
         done_ = true;
     }
 
@@ -153,9 +186,13 @@ private:
     };
 
     void make_folders(const fs::path& folder) {
-        if (folder.empty() || fs::exists(folder)) return;
+        std::error_code error;
+        if (folder.empty() || fs::is_directory(folder, error)) return;
+        if (fs::exists(folder, error)) throw FatalError(format_text("%s is not a folder.", folder.c_str()));
         make_folders(folder.parent_path());
-        if (!fs::create_directory(folder)) throw FatalError(format_text("Cannot make %s.", folder.c_str()));
+        if (!fs::create_directory(folder, error)) {
+            throw FatalError(format_text("Cannot make %s: %s.", folder.c_str(), error.message().c_str()));
+        }
         made_folders_.push_back(folder);
     }
 
@@ -177,12 +214,15 @@ constexpr std::size_t kMaxRosterSize = std::size_t{4} << 20;
 std::vector<Student> read_roster(const std::string& path, int default_minutes) {
     const std::optional<std::string> read = platform::read_input_file(path, kMaxRosterSize);
     if (!read) throw FatalError(format_text("Cannot open %s.", path.c_str()));
-    const std::string& text = *read;
+    // Spreadsheets saving CSV as UTF-8 start it with a byte order mark.
+    std::string_view text = *read;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::vector<CsvRow> rows = read_csv(text, path);
     if (rows.empty()) throw FatalError(format_text("%s: the roster is empty.", path.c_str()));
     int id_column = -1, student_column = -1, minutes_column = -1;
     for (std::size_t c = 0; c < rows[0].fields.size(); ++c) {
-        const std::string& name = rows[0].fields[c];
+        std::string name = rows[0].fields[c];
+        for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
         if (name == "id") id_column = static_cast<int>(c);
         if (name == "student") student_column = static_cast<int>(c);
         if (name == "minutes") minutes_column = static_cast<int>(c);
@@ -200,6 +240,9 @@ std::vector<Student> read_roster(const std::string& path, int default_minutes) {
         };
         Student student{cell(student_column), cell(id_column), default_minutes, row.line};
         if (row.fields.size() > rows[0].fields.size()) refuse(student, path, "the row has more fields than the header line");
+        if (const std::string fault = plain_name_fault(student.name, "the student's name"); !fault.empty()) {
+            refuse(student, path, fault);
+        }
         for (const std::string& fault : {id_fault(student.id), name_fault(student.name)}) {
             if (!fault.empty()) refuse(student, path, fault);
         }
@@ -233,6 +276,9 @@ int run_mktest(const Arguments& args) {
     plan.class_name = options->has("--class") ? platform::unescape_text(*options->value("--class"))
                                               : fs::path(plan.course).stem().string();
     plan.clock = clock_now();
+    if (const std::string fault = plain_name_fault(plan.class_name, "the class name"); !fault.empty()) {
+        throw FatalError(sentence(fault));
+    }
     if (plan.class_name.size() > kNameRoom) {
         throw FatalError(format_text("The class name is longer than %zu characters.", kNameRoom));
     }
@@ -247,7 +293,10 @@ int run_mktest(const Arguments& args) {
 
     TestBatch batch;
     if (!roster) {
-        const Student student{platform::unescape_text(*options->value("--student")), *options->value("--id"), minutes, 0};
+        Student student{platform::unescape_text(*options->value("--student")), *options->value("--id"), minutes, 0};
+        if (const std::string fault = plain_name_fault(student.name, "the student's name"); !fault.empty()) {
+            refuse(student, "", fault);
+        }
         for (const std::string& fault : {id_fault(student.id), name_fault(student.name)}) {
             if (!fault.empty()) refuse(student, "", fault);
         }
