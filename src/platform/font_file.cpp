@@ -15,11 +15,11 @@
 #include "platform/font_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <optional>
 
 #include "platform/errors.h"
+#include "platform/file_system.h"
 
 namespace qx::platform {
 namespace {
@@ -145,16 +145,10 @@ std::vector<BitmapFont> decode_font_file(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<BitmapFont> read_font_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::vector<std::uint8_t> bytes;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-        if (bytes.size() > kMaxFileSize) return {};
-    }
-    if (in.bad()) return {};
-    return decode_font_file(bytes);
+    // Opened without waiting, so a pipe or device in the font's place is refused, not waited on.
+    const FileContents contents = read_whole_file(system_files(), path, kMaxFileSize);
+    if (contents.status != FileContents::Status::read) return {};
+    return decode_font_file(contents.bytes);
 }
 
 std::vector<std::uint8_t> encode_font_file(const std::vector<BitmapFont>& fonts) {

@@ -1,6 +1,8 @@
 // Reading an input file whole within the size its reader can use.
 #include "platform/input_file.h"
 
+#include <fcntl.h>
+
 #include <cstring>
 #include <filesystem>
 
@@ -28,6 +30,14 @@ void check_input_file(const std::string& path, std::size_t max_size) {
     if (status.type() != std::filesystem::file_type::regular) throw FatalError(not_a_file_message(path));
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size > max_size) throw FatalError(too_large_message(path, max_size));
+}
+
+bool file_opens(const std::string& path) {
+    FileSystem& files = system_files();
+    const int file = files.open(path, O_RDONLY | O_NOCTTY | O_NONBLOCK, 0);
+    if (file < 0) return false;
+    files.close(file);
+    return true;
 }
 
 std::optional<std::string> read_input_file(const std::string& path, std::size_t max_size,

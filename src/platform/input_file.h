@@ -21,6 +21,10 @@ std::optional<std::string> read_input_file(const std::string& path, std::size_t 
 // its reader to report.
 void check_input_file(const std::string& path, std::size_t max_size);
 
+// Whether the file is there and opens for reading. A pipe or device opens at once, for its
+// reader to refuse; it is never waited on.
+bool file_opens(const std::string& path);
+
 // The message that refuses a file larger than its reader can use.
 std::string too_large_message(const std::string& path, std::size_t max_size);
 

@@ -10,6 +10,8 @@
 #include "platform/errors.h"
 #include "platform/file_handle.h"
 #include "platform/font_file.h"
+#include "platform/input_file.h"
+#include "store/index_record.h"
 #include "shell/demo.h"
 #include "shell/test_login.h"
 
@@ -162,20 +164,21 @@ void Tutor::close_session() {
 }
 
 void Tutor::check_test_files() {
-    if (!open_file(paths_.font, "r")) {
+    if (!platform::file_opens(paths_.font)) {
         throw FatalError(format_text(kFontMissingFormat, paths_.font.c_str()));
     }
     if (!holds_system_fonts(platform::read_font_file(paths_.font))) {
         throw FatalError(format_text(kFontDamagedFormat, paths_.font.c_str()));
     }
     store_.index().load_index(paths_.index);
+    platform::check_input_file(paths_.problem_file, store::kMaxProblemFileSize);
     if (!open_file(paths_.problem_file, "rb")) {
         throw FatalError(format_text("The problem file: %s, could not be found.", paths_.problem_file.c_str()));
     }
 }
 
 void Tutor::start_graphics() {
-    if (!open_file(paths_.font, "r")) {
+    if (!platform::file_opens(paths_.font)) {
         start_up_message(format_text(kFontMissingFormat, paths_.font.c_str()), 0);
     }
     // A damaged font file registers no font, and every text on every screen would be blank.

@@ -66,7 +66,7 @@ void Session::show_title_screen() {
 
 void Session::read_tutorial_list() {
     list_.clear();
-    const bool previous = static_cast<bool>(open_file(paths_.state_file, "r"));
+    const bool previous = platform::file_opens(paths_.state_file);
     FileHandle file = open_problem_file(paths_.problem_file);
     if (!file) throw FatalError("Datafile not found.");
     list_ = read_tutorial_entries(file.get(), previous);

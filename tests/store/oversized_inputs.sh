@@ -2,7 +2,8 @@
 # Every file read whole is refused, with a message naming it, when it is larger than its
 # reader can use or is no regular file at all (/dev/zero would otherwise be read for ever):
 # algorithms given to qxtool, courses, indexes, rosters, key scripts and the demo's algorithm. A file
-# at the limit is still read. Large files are sparse, so they take no room on the disk.
+# at the limit is still read, and a pipe in a file's place is refused, not waited on. Large files
+# are sparse, so they take no room on the disk.
 source "$(dirname "$0")/../script_env.bash"
 export QX_CLOCK=1700000000
 cp "$source/fonts/tutorial.fon" "$source/courses/zedevur.txt" .
@@ -62,6 +63,27 @@ rm zedevur.txt && ln -s /dev/zero zedevur.txt
 QX_KEYS=keys.txt QX_EVENTS=device.log timeout 10 "$build/qxtut" /zedevur 2> err.txt && fail "a device was read as the course"
 grep -qxF "box The file: zedevur.txt, is not a regular file." device.log || fail "device: $(cat device.log)"
 rm zedevur.txt && mv good.txt zedevur.txt
+# A pipe in place of a file the tutor opens is refused, never waited on for a writer: the font,
+# the state file, and a test's course. A state file behind a symlink loop is named by `show`.
+mkfifo pipe
+logged_box() {  # LOG MESSAGE: the run's message box
+    grep -qxF "box $2" "$1" || grep -qxF "text 1 1 $2" "$1" || fail "$1: $(cat "$1")"
+}
+mv tutorial.fon font.good && ln -s pipe tutorial.fon
+QX_KEYS=keys.txt QX_EVENTS=font.log timeout 10 "$build/qxtut" /zedevur 2> err.txt && fail "a pipe was read as the font"
+logged_box font.log "Font file tutorial.fon is damaged."
+rm tutorial.fon && mv font.good tutorial.fon
+ln -s pipe tutorial.fil
+QX_KEYS=keys.txt QX_EVENTS=state.log timeout 10 "$build/qxtut" /zedevur 2> err.txt && fail "a pipe was read as the state file"
+logged_box state.log "The tutorial file tutorial.fil is damaged."
+rm tutorial.fil && ln -s loop.fil loop.fil
+check 1 "Cannot open loop.fil." "$build/qxtool" show loop.fil
+cp zedevur.txt probfile.txt && "$build/qxtool" index probfile.txt
+"$build/qxtool" mktest probfile.txt 1 --student Ann --id 12 --minutes 10
+rm probfile.txt && ln -s pipe probfile.txt
+QX_KEYS=keys.txt QX_EVENTS=test.log timeout 10 "$build/qxtut" test 2> err.txt && fail "a pipe was read as the test's course"
+logged_box test.log "The file: probfile.txt, is not a regular file."
+rm probfile.txt tutorial.fil
 mkdir demo && cp tutorial.fon demo/ && cd demo
 sized p.pas 65536
 QX_KEYS=../keys.txt QX_EVENTS=demo.log timeout 10 "$build/qxtut" demo 2> err.txt && fail "an oversized p.pas was read"

@@ -76,7 +76,8 @@ int run_show(const Arguments& args) {
         return 2;
     }
     const std::string path = args.empty() ? "tutorial.fil" : args[0];
-    if (!std::filesystem::is_regular_file(path)) throw FatalError(format_text("Cannot open %s.", path.c_str()));
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(path, unreadable)) throw FatalError(format_text("Cannot open %s.", path.c_str()));
     store::StateFile state(path);
     state.count_records();
     print_header(state.header());
