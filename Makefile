@@ -9,7 +9,7 @@ SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)
 COURSE   := zedevur
 
-.PHONY: all deps build run test test-plain test-sanitized rundir clean web test-web fuzz
+.PHONY: all deps build run test test-plain test-sanitized rundir clean web test-web fuzz bench
 
 # The browser build and its tests in headless chromium.
 PACKAGES += emscripten chromium
@@ -93,6 +93,16 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DQX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash tests/fuzz/run_fuzzers.bash $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(SOAK_RUNS)
+
+# Figures side by side with the anchors (installed from Debian when missing), as one table
+# printed and written to build/bench.md. Not part of `make test`.
+BENCH_PACKAGES := libbenchmark-dev valgrind python3 maxima lua5.4 python3-sympy fp-compiler
+
+bench: build rundir
+	$(MAKE) deps PACKAGES="$(BENCH_PACKAGES)"
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target qxbench
+	/usr/bin/python3 bench/run_bench.py $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED) $(WEB) $(FUZZ_BUILD)

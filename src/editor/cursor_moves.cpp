@@ -105,6 +105,8 @@ void Editor::cursor_right() {
         const int close = match_forward(view, c + 1);
         if (close > c) c = close + 1;
     }
+    // Over the answer line from the work area, the answer is typed after the prompt.
+    if (code(c - 1) == MT_ANSWER_LINE && cursor_ == c - 1 && after_prompt() >= 0) c = after_prompt();
     cursor_ = std::min(c, length());
     move_redraw(1);
 }

@@ -107,12 +107,16 @@ int Editor::after_prompt() const {
     return static_cast<int>(marker + 1 + prompt().size());
 }
 
-// Below the marker stand only the prompt and blanks, line breaks or empty slots.
+// Below the marker stand only the prompt, or what Backspace left of it, and blanks, line
+// breaks or empty slots.
 bool Editor::nothing_below_answer_line() const {
-    const int start = after_prompt();
-    if (start < 0) return false;
-    return text_.view().substr(static_cast<std::size_t>(start)).find_first_not_of(" \r\x1C") ==
-           std::string_view::npos;
+    const std::string_view t = text_.view();
+    const std::size_t marker = t.find(static_cast<char>(MT_ANSWER_LINE));
+    if (marker == std::string_view::npos) return false;
+    std::string_view below = t.substr(marker + 1);
+    const std::size_t typed = below.find_last_not_of(" \r\x1C");
+    below = typed == std::string_view::npos ? std::string_view{} : below.substr(0, typed + 1);
+    return prompt().substr(0, below.size()) == below;
 }
 
 LayoutCell& Editor::cell(int i) {

@@ -1,5 +1,5 @@
-// The executor's walk: run_node, its dispatch table of node kinds, the run depth and the
-// string results released when the outermost run returns; also run_program.
+// The executor's walk: run_node and its dispatch table of node kinds; run_program, which
+// keeps the run depth and releases the string results when the outermost run returns.
 #include "lang/executor.h"
 
 #include <cstring>
@@ -21,50 +21,68 @@ using NodeHandler = void (*)(Interpreter&, Node&);
 
 constexpr int kDispatchSize = BuiltinTable::kLastCode + 1;
 
+void execute_nothing(Interpreter&, Node&) {}
+
+// The dispatch table has every entry filled, so the walk calls without testing the entry;
+// `acts` tells the walk which kinds have an operation of their own.
+struct DispatchTable {
+    std::array<NodeHandler, kDispatchSize> run{};
+    std::array<bool, kDispatchSize> acts{};
+
+    constexpr DispatchTable() {
+        for (NodeHandler& handler : run) handler = execute_nothing;
+    }
+    constexpr void add(int kind, NodeHandler handler) {
+        run[static_cast<std::size_t>(kind)] = handler;
+        acts[static_cast<std::size_t>(kind)] = true;
+    }
+};
+
 // Kinds without an entry (pairs, constants, variable references, the empty statement, hold
 // nodes run unmarked) do nothing of their own: their storage already holds their value.
-constexpr std::array<NodeHandler, kDispatchSize> make_dispatch() {
-    std::array<NodeHandler, kDispatchSize> table{};
-    table[kNodeAdd] = execute_add;
-    table[kNodeSubtract] = execute_subtract;
-    table[kNodeMultiply] = execute_multiply;
-    table[kNodeDivide] = execute_divide;
-    table[kNodeDiv] = execute_div;
-    table[kNodeMod] = execute_mod;
-    table[kNodeAnd] = execute_and;
-    table[kNodeNot] = execute_not;
-    table[kNodeOr] = execute_or;
-    table[kNodeXor] = execute_xor;
-    table[kNodeShl] = execute_shl;
-    table[kNodeShr] = execute_shr;
-    table[kNodeEqual] = execute_equal;
-    table[kNodeNotEqual] = execute_not_equal;
-    table[kNodeGreaterEqual] = execute_greater_equal;
-    table[kNodeLessEqual] = execute_less_equal;
-    table[kNodeGreater] = execute_greater;
-    table[kNodeLess] = execute_less;
-    table[kNodeIn] = execute_in;
-    table[kNodeNegate] = execute_negate;
-    table[kNodePower] = execute_power;
-    table[kNodeAssign] = execute_assign;
-    table[kNodeArrayElement] = execute_array_element;
-    table[kNodeIf] = execute_if;
-    table[kNodeIfElse] = execute_if_else;
-    table[kNodeWhile] = execute_while;
-    table[kNodeRepeat] = execute_repeat;
-    table[kNodeForTo] = execute_for_to;
-    table[kNodeForDownto] = execute_for_downto;
-    table[kNodeCase] = execute_case;
-    table[kNodeCaseElse] = execute_case;
-    table[kNodeStoreAssign] = execute_store_assign;
-    for (int code = BuiltinTable::kFirstCode; code <= BuiltinTable::kLastCode; ++code) table[code] = execute_builtin;
+constexpr DispatchTable make_dispatch() {
+    DispatchTable table;
+    table.add(kNodeAdd, execute_add);
+    table.add(kNodeSubtract, execute_subtract);
+    table.add(kNodeMultiply, execute_multiply);
+    table.add(kNodeDivide, execute_divide);
+    table.add(kNodeDiv, execute_div);
+    table.add(kNodeMod, execute_mod);
+    table.add(kNodeAnd, execute_and);
+    table.add(kNodeNot, execute_not);
+    table.add(kNodeOr, execute_or);
+    table.add(kNodeXor, execute_xor);
+    table.add(kNodeShl, execute_shl);
+    table.add(kNodeShr, execute_shr);
+    table.add(kNodeEqual, execute_equal);
+    table.add(kNodeNotEqual, execute_not_equal);
+    table.add(kNodeGreaterEqual, execute_greater_equal);
+    table.add(kNodeLessEqual, execute_less_equal);
+    table.add(kNodeGreater, execute_greater);
+    table.add(kNodeLess, execute_less);
+    table.add(kNodeIn, execute_in);
+    table.add(kNodeNegate, execute_negate);
+    table.add(kNodePower, execute_power);
+    table.add(kNodeAssign, execute_assign);
+    table.add(kNodeArrayElement, execute_array_element);
+    table.add(kNodeIf, execute_if);
+    table.add(kNodeIfElse, execute_if_else);
+    table.add(kNodeWhile, execute_while);
+    table.add(kNodeRepeat, execute_repeat);
+    table.add(kNodeForTo, execute_for_to);
+    table.add(kNodeForDownto, execute_for_downto);
+    table.add(kNodeCase, execute_case);
+    table.add(kNodeCaseElse, execute_case);
+    table.add(kNodeStoreAssign, execute_store_assign);
+    for (int code = BuiltinTable::kFirstCode; code <= BuiltinTable::kLastCode; ++code) table.add(code, execute_builtin);
     return table;
 }
 
-constexpr std::array<NodeHandler, kDispatchSize> kDispatch = make_dispatch();
+constexpr DispatchTable kDispatch = make_dispatch();
 
-// Counts the active run_node calls; the last one out releases the run's string results, also
-// when a run-time error unwinds the run.
+// Counts the active runs; the last one out releases the run's string results, also when a
+// run-time error unwinds the run. It is kept by each run as a whole, not by every node, so
+// that the walk itself does no bookkeeping.
 class RunDepth {
 public:
     explicit RunDepth(RunState& run) : run_(run) { ++run_.depth; }
@@ -78,15 +96,32 @@ private:
     RunState& run_;
 };
 
+// A child the walk runs itself: present, not marked for its parent to run, and with something
+// to do. Constants and variable references, the most common nodes by far, have nothing, and
+// skipping the call for them is most of what keeps a loop fast. The verdict is kept in the
+// node, so a loop works it out once per node rather than once per pass.
+uint8_t walk_verdict(const Node& child) {
+    if (child.kind >= kRunByParent) return kWalkSkip;
+    if (child.left != nullptr || child.right != nullptr) return kWalkRun;
+    const auto kind = static_cast<uint16_t>(child.kind);
+    return kind < kDispatchSize && kDispatch.acts[kind] ? kWalkRun : kWalkSkip;
+}
+
+inline bool walked(Node* child) {
+    if (child == nullptr) return false;
+    if (child->walk == kWalkUnknown) child->walk = walk_verdict(*child);
+    return child->walk == kWalkRun;
+}
+
 }  // namespace
 
 void run_node(Interpreter& in, Node& node) {
-    RunDepth depth(in.run);
-    if (node.left != nullptr && node.left->kind < kRunByParent) run_node(in, *node.left);
-    if (node.right != nullptr && node.right->kind < kRunByParent) run_node(in, *node.right);
-    int16_t kind = unmarked_kind(node);
-    if (kind >= 0 && kind < kDispatchSize && kDispatch[static_cast<std::size_t>(kind)] != nullptr)
-        kDispatch[static_cast<std::size_t>(kind)](in, node);
+    if (walked(node.left)) run_node(in, *node.left);
+    if (walked(node.right)) run_node(in, *node.right);
+    // Kinds come from the compiler's own tables; the one unsigned test keeps a damaged tree
+    // from indexing past the table.
+    const auto kind = static_cast<uint16_t>(unmarked_kind(node));
+    if (kind < kDispatchSize) kDispatch.run[kind](in, node);
 }
 
 void store_string(Interpreter& in, Node& node, std::string_view text) {
@@ -128,6 +163,7 @@ void run_program(Interpreter& in) {
     // the program with its own message.
     in.run.steps_left = in.run.step_budget;
     try {
+        RunDepth depth(in.run);
         run_node(in, *in.program);
     } catch (const std::bad_alloc&) {
         report_alone("Out of memory.");

@@ -15,8 +15,8 @@ class Interpreter;
 
 // Runs the node's unmarked children, left before right, then the node's own operation. A
 // marked child (kind + 1000) is left to its parent, which runs it with run_node when it wants
-// to; the mark never changes, so the tree can be run again. When the outermost call returns,
-// every string result of the run is released.
+// to; the mark never changes, so the tree can be run again. String results live until the
+// outermost run_program returns.
 void run_node(Interpreter& interpreter, Node& node);
 
 // Makes `text` the string result of `node`: a copy that lives until the outermost run returns.

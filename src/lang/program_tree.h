@@ -94,6 +94,10 @@ struct ArrayDescriptor {
     uint32_t size = 0;  // bytes of data
 };
 
+inline constexpr uint8_t kWalkUnknown = 0;
+inline constexpr uint8_t kWalkSkip = 1;
+inline constexpr uint8_t kWalkRun = 2;
+
 struct Node;
 using CaseTable = std::array<Node*, 256>;
 
@@ -101,6 +105,10 @@ struct Node {
     int16_t kind = 0;
     int16_t type = 0;
     int16_t line = 0;                  // source line of the token that followed the construct
+    // Whether the executor's walk runs this node as a child, worked out the first time it is
+    // asked and kept, since the tree does not change once compiled: kWalkUnknown, kWalkSkip
+    // or kWalkRun.
+    uint8_t walk = 0;
     uint8_t* value = nullptr;          // result storage, variable storage or constant slot
     ArrayDescriptor* array = nullptr;  // array variables and indexed strings
     CaseTable* cases = nullptr;        // CASE nodes: the statement for each selector value

@@ -25,7 +25,7 @@ struct RunState {
     // The passes each run starts with; a fuzzing run sets far fewer, so that a runaway ends
     // within the engine's time limit.
     uint32_t step_budget = kStepBudget;
-    uint16_t depth = 0;  // nested run_node calls now active
+    uint16_t depth = 0;  // nested run_program calls now active
     uint32_t steps_left = kStepBudget;
     std::vector<std::unique_ptr<char[]>> string_results;
     std::vector<char> scratch = std::vector<char>(kScratchBytes, 0);

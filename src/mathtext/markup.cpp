@@ -39,15 +39,17 @@ public:
             check_length(out);
         }
         if (fraction) {
+            // The blanks at the parts' outer edges go; \over has dropped those beside it.
+            const std::size_t first = out.find_first_not_of(' ');
+            out = first == std::string::npos ? std::string() : out.substr(first, out.find_last_not_of(' ') + 1 - first);
             out = code_text(MT_FRACTION) + code_text(MT_BOX_OPEN) + out + code_text(MT_BOX_CLOSE);
-            out = trim_around(out, [](char c) { return c == char(MT_BOX_OPEN) || c == char(MT_BOX_CLOSE); });
             check_length(out);
         }
         return out;
     }
 
     // Drops the blanks an author's spacing leaves next to the codes `is_edge` picks (and at the
-    // text's ends), so that a fraction's parts centre and a matrix's columns line up.
+    // text's ends), so that a matrix's columns line up.
     template <typename Edge>
     static std::string trim_around(const std::string& text, Edge is_edge) {
         std::string kept;
@@ -215,7 +217,11 @@ private:
                 case kEscapeInt: integral(input, q, out); break;
                 case kEscapeVert: evaluation_bar(input, q, out); break;
                 case kEscapeOver:
+                    // The numerator's last blanks and the denominator's first ones are the
+                    // author's spacing round \over, not part of either.
+                    while (!out.empty() && out.back() == ' ') out.pop_back();
                     out += code_text(MT_BOX_CLOSE) + "/" + code_text(MT_BOX_OPEN);
+                    while (q < input.size() && input[q] == ' ') ++q;
                     fraction = true;
                     break;
                 default: fail("Line %d: Unknown escape sequence: %s", input.substr(p, q - p));

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -154,7 +155,20 @@ SdlDisplay::SdlDisplay() : impl_(std::make_unique<Impl>()) {
 
 SdlDisplay::~SdlDisplay() = default;
 
-std::unique_ptr<Display> open_display() { return std::make_unique<SdlDisplay>(); }
+}  // namespace qx::platform
+
+// The entry of the window module, looked up by name when the tutor opens its window. A
+// failure comes back as its message, so that no exception crosses into the program.
+extern "C" qx::platform::Display* qx_open_window(char* message, std::size_t size) {
+    try {
+        return std::make_unique<qx::platform::SdlDisplay>().release();
+    } catch (const std::exception& error) {
+        std::snprintf(message, size, "%s", error.what());
+        return nullptr;
+    }
+}
+
+namespace qx::platform {
 
 void SdlDisplay::show(const ScreenImage& pixels) {
     const std::size_t count = std::min(pixels.size(), impl_->argb.size());

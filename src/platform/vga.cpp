@@ -1,4 +1,4 @@
-// The graphics library's core: palette, video modes, drawing state, viewport and clip, pixel
+// The graphics library's core: video modes, drawing state, viewport and clip, pixel
 // writes through the write mode and the fill mask, and the snapshot of the whole screen.
 #include "platform/vga.h"
 
@@ -8,11 +8,6 @@
 #include "platform/vga_state.h"
 
 namespace qx::platform {
-
-const std::array<std::uint32_t, 16> kPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 Rect normalized_rect(int x1, int y1, int x2, int y2) {
     return Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
@@ -49,13 +44,18 @@ void VgaState::fill_span(int sy, int sx1, int sx2) {
     const int from = std::max(sx1, clip.x1);
     const int to = std::min(sx2, clip.x2);
     if (from > to) return;
-    // Without a mask every pixel of the run is set: the whole run at once.
-    if (!fill_mask) {
-        std::fill_n(&at(from, sy), to - from + 1, static_cast<std::uint8_t>(color));
+    // The row of the mask decides the whole span: a full row (or no mask) paints it solid in
+    // one go, an empty row leaves it alone, and only a mixed row goes pixel by pixel.
+    const std::uint8_t row_bits = fill_mask ? (*fill_mask)[static_cast<std::size_t>(sy & 7)] : 0xFF;
+    if (row_bits == 0) return;
+    std::uint8_t* const row = &at(0, sy);
+    const auto paint = static_cast<std::uint8_t>(color);
+    if (row_bits == 0xFF) {
+        std::fill(row + from, row + to + 1, paint);
         return;
     }
     for (int sx = from; sx <= to; ++sx) {
-        if (mask_bit(sx, sy)) at(sx, sy) = static_cast<std::uint8_t>(color);
+        if ((row_bits >> (7 - (sx & 7))) & 1) row[sx] = paint;
     }
 }
 

@@ -22,7 +22,10 @@ inline constexpr int kTextColumns = 80;
 inline constexpr int kTextRows = 25;
 
 // The 16 palette entries as 0xRRGGBB.
-extern const std::array<std::uint32_t, 16> kPalette;
+inline constexpr std::array<std::uint32_t, 16> kPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
 
 // Pixels of the screen as palette indices, row by row.
 using ScreenImage = std::vector<std::uint8_t>;

@@ -64,9 +64,15 @@ void Vga::draw_font_text(std::string_view text) {
         const int code = static_cast<unsigned char>(ch);
         const int left = s.screen_x(s.x);
         const int top = s.screen_y(s.y);
+        // A row byte at a time, and only its set bits: most of a glyph is blank.
+        const std::uint8_t* glyph = &font.rows[static_cast<std::size_t>(code) * font.height];
+        const auto visible_bits = static_cast<unsigned>(0xFF00u >> font.width) & 0xFFu;
         for (int gy = 0; gy < font.height; ++gy) {
-            for (int gx = 0; gx < font.width; ++gx) {
-                if (font.pixel(code, gx, gy)) s.plot_written(left + gx, top + gy);
+            unsigned bits = glyph[gy] & visible_bits;
+            while (bits != 0) {
+                const int gx = __builtin_clz(bits) - 24;  // the leftmost set pixel
+                bits &= ~(0x80u >> gx);
+                s.plot_written(left + gx, top + gy);
             }
         }
         s.x = State::clamp_coordinate(static_cast<long long>(s.x) + font.width);

@@ -268,6 +268,9 @@ TEST(Markup, Fractions) {
         {"x = {1 \\over 2}", "x = " + frac("1", "2")},
         {"{ x+1 \\over  x-1 }", frac("x+1", "x-1")},
         {"{{1 \\over 2} \\over 3}", frac(frac("1", "2"), "3")},
+        // Only the part's own edges lose their blanks, not those beside a fraction inside it.
+        {"{ {1 \\over 2} + x \\over 3 }", frac(frac("1", "2") + " + x", "3")},
+        {"{a \\over {1 \\over 2} b}", frac("a", frac("1", "2") + " b")},
         {"{\\over}", frac("", "")},
         {"${1 \\over 2}x$", frac("1", "2") + "x"},
     });

@@ -1,6 +1,7 @@
 // The whole tutor driven by a key script over a course whose questions end on tall structures:
 // the screenshots after every redrawing key show the question's pixels exactly as the first
 // drawing showed them, and the first drawing puts nothing of the question where the answer goes.
+// The bundled course's drawings leave the answer room in the window.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
@@ -101,6 +102,29 @@ TEST(QuestionPixels, NoRedrawKeyTouchesATallQuestion) {
             ASSERT_FALSE(after.empty()) << key;
             EXPECT_TRUE(question(after) == question(first)) << "after " << key;
         }
+    }
+}
+
+// The bundled free responses with a drawing: the answer line lies low enough above the
+// window's lower edge that a definite integral (three rows of text) typed below it stays in view.
+TEST(QuestionPixels, BundledDrawingsLeaveRoomForTheAnswer) {
+    constexpr int kWindowBottom = 438;
+    constexpr int kDefiniteIntegralHeight = 6 * kRowHeight;
+    const int problems[] = {107, 204, 303, 506, 703, 903, 1103, 1205, 1303};
+    platform::testing::ScratchFolder folder;
+    const std::string dir = folder.file("");
+    const std::string source = QX_SOURCE_DIR, build = QX_BUILD_DIR;
+    for (const int problem : problems) {
+        SCOPED_TRACE("problem " + std::to_string(problem));
+        const std::string out = dir + std::to_string(problem);
+        ASSERT_EQ(run("'" + build + "/qxtool' preview '" + source + "/courses/zedevur.txt' " +
+                      std::to_string(problem) + " -o '" + out + "' --font '" + source +
+                      "/fonts/tutorial.fon' >/dev/null"), 0);
+        const std::vector<std::uint8_t> shot = read_black(out + "/problem.png");
+        ASSERT_FALSE(shot.empty());
+        const int rule = answer_line_row(shot);
+        ASSERT_GT(rule, kWindowTop);
+        EXPECT_LE(rule + 1 + kDefiniteIntegralHeight, kWindowBottom);
     }
 }
 

@@ -22,7 +22,9 @@ constexpr int kPgUp = -73;
 constexpr int kPgDn = -81;
 constexpr int kF10 = -68;
 constexpr int kDown = -80;
+constexpr int kRight = -77;
 constexpr int kF3 = -61;
+constexpr int kBackspace = 8;
 // An answer already typed below the line, so that Ctrl+End grades it.
 constexpr const char* kTypedAnswer = "\x80x = 7";
 
@@ -99,14 +101,20 @@ TEST(Grading, FirstTryKeepsTheResponseAndMapsTheResult) {
 // Ctrl+End with nothing below the line but the prompt (work above it or not) grades nothing
 // and costs no try; the status line says where the answer goes.
 TEST(Grading, NothingBelowTheLineIsNotGraded) {
-    const std::vector<int> keys_before[] = {{}, {'3'}, {kF3}, {kDown, ' '}};
+    const std::vector<int> keys_before[] = {{},
+                                            {'3'},
+                                            {kF3},
+                                            {kDown, ' '},
+                                            {kDown, kBackspace},  // what is left of the prompt
+                                            {kDown, kBackspace, kBackspace, kBackspace, kBackspace}};
     for (const auto& keys : keys_before) {
         SessionFixture f;
         f.begin({ProblemSpec{}});
         f.grades.push_back(Grade{'T'});
         for (const int key : keys) f.keys({key});
         f.keys({kCtrlEnd});
-        EXPECT_TRUE(f.graded_responses.empty()) << f.response();
+        SCOPED_TRACE(::testing::PrintToString(f.response()));
+        EXPECT_TRUE(f.graded_responses.empty());
         EXPECT_EQ(f.stored_header().tries(1), 0);
         EXPECT_EQ(f.session().loop_state(), loop_state::kEditing);
         EXPECT_EQ(f.screen().status_text(), " Nothing to check: put your answer below the line.");
@@ -122,15 +130,26 @@ TEST(Grading, StatusLinesTellHowAPowerIsTyped) {
     EXPECT_EQ(f.screen().status_text(), " Put your answer below the line.  Power: Ctrl+E or Ctrl+\xEE.  Caret: ^");
 }
 
-// Down from the work area goes after the prompt, so a fraction typed there is the answer.
-TEST(Grading, DownFromTheWorkAreaTypesAfterThePrompt) {
-    SessionFixture f;
-    f.begin({ProblemSpec{}});
-    f.grades.push_back(Grade{'T'});
-    f.keys({kDown, kF3, '4', kDown, '4', kCtrlEnd});
-    ASSERT_EQ(f.graded_responses.size(), 1u);
-    EXPECT_EQ(f.graded_responses[0], "\x80x =\x1d\xdb" "4\xdd/\xdb" "4\xdd");
-    EXPECT_EQ(f.stored_header().tries(1), 1);
+// Down, or Right over the answer line, from the work area goes after the prompt, so what is
+// typed next is the answer.
+TEST(Grading, FromTheWorkAreaTheAnswerIsTypedAfterThePrompt) {
+    const struct {
+        std::vector<int> keys;
+        std::string graded;
+    } cases[] = {
+        {{kDown, kF3, '4', kDown, '4'}, "\x80x =\x1d\xdb" "4\xdd/\xdb" "4\xdd"},
+        {{'3', kRight, '4'}, "3\x80x =4"},
+    };
+    for (const auto& c : cases) {
+        SessionFixture f;
+        f.begin({ProblemSpec{}});
+        f.grades.push_back(Grade{'T'});
+        for (const int key : c.keys) f.keys({key});
+        f.keys({kCtrlEnd});
+        ASSERT_EQ(f.graded_responses.size(), 1u);
+        EXPECT_EQ(f.graded_responses[0], c.graded);
+        EXPECT_EQ(f.stored_header().tries(1), 1);
+    }
 }
 
 // A correct second try outside test mode grades a wrong answer as well, to show its tutorial,

@@ -1,0 +1,68 @@
+// In-process figures of `make bench`: the equivalence test over the table of formula pairs
+// (each verdict checked, the time reported per check) and the interpreter on the bench loop.
+// The pairs come as the tutor's math text, one pair a line: FIRST TAB SECOND TAB T|F, with
+// the event log's escapes; the bench script writes that file and names it in QX_BENCH_PAIRS.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "expr/equivalence.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct Pair {
+    std::string first;
+    std::string second;
+    bool equivalent;
+};
+
+std::vector<Pair> read_pairs() {
+    std::vector<Pair> pairs;
+    const char* path = std::getenv("QX_BENCH_PAIRS");
+    if (path == nullptr) return pairs;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        const auto tab1 = line.find('\t');
+        const auto tab2 = line.find('\t', tab1 + 1);
+        if (tab1 == std::string::npos || tab2 == std::string::npos) continue;
+        pairs.push_back({qx::platform::unescape_text(line.substr(0, tab1)),
+                         qx::platform::unescape_text(line.substr(tab1 + 1, tab2 - tab1 - 1)),
+                         line.substr(tab2 + 1) == "T"});
+    }
+    return pairs;
+}
+
+// One iteration checks every pair once; the rate is per check. A wrong verdict fails the run.
+void BM_Sameexpres(benchmark::State& state) {
+    const std::vector<Pair> pairs = read_pairs();
+    if (pairs.empty()) {
+        state.SkipWithError("QX_BENCH_PAIRS names no pairs");
+        return;
+    }
+    qx::expr::FormulaContext context;
+    qx::RandomGenerator random;
+    random.seed(12345);
+    int wrong = 0;
+    for (const Pair& pair : pairs) {
+        if (qx::expr::sameexpres(context, random, pair.first, pair.second) != pair.equivalent) ++wrong;
+    }
+    for (auto _ : state) {
+        for (const Pair& pair : pairs) {
+            benchmark::DoNotOptimize(qx::expr::sameexpres(context, random, pair.first, pair.second));
+        }
+    }
+    state.counters["pairs"] = static_cast<double>(pairs.size());
+    state.counters["wrong"] = wrong;
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pairs.size()));
+}
+BENCHMARK(BM_Sameexpres);
+
+}  // namespace
+
+BENCHMARK_MAIN();
