@@ -78,6 +78,7 @@ QX_KEYS=keys.txt QX_EVENTS=state.log timeout 10 "$build/qxtut" /zedevur 2> err.t
 logged_box state.log "The tutorial file tutorial.fil is damaged."
 rm tutorial.fil && ln -s loop.fil loop.fil
 check 1 "Cannot open loop.fil." "$build/qxtool" show loop.fil
+for odd in pipe loop.fil; do check 1 "$odd: not a state file or folder." "$build/qxtool" collect "$odd"; done
 cp zedevur.txt probfile.txt && "$build/qxtool" index probfile.txt
 "$build/qxtool" mktest probfile.txt 1 --student Ann --id 12 --minutes 10
 rm probfile.txt && ln -s pipe probfile.txt

@@ -40,7 +40,10 @@ std::vector<std::string> state_files(const std::string& path, Collection& collec
     std::error_code error;
     if (fs::is_regular_file(path, error)) return {path};
     if (!fs::is_directory(path, error)) {
-        std::fprintf(stderr, "%s: no such file or folder.\n", path.c_str());
+        // Something else in its place (a pipe, a device, a symlink loop) is named as such.
+        const bool there = fs::exists(fs::symlink_status(path, error));
+        std::fprintf(stderr, there ? "%s: not a state file or folder.\n" : "%s: no such file or folder.\n",
+                     path.c_str());
         collection.failed = true;
         return {};
     }
