@@ -188,7 +188,7 @@ test('the browser build reads decimal numbers as the native build does', () => {
   assert.equal(run.status, 0, run.stdout + run.stderr);
 });
 
-for (const name of ['tutorial', 'master']) {
+for (const name of ['tutorial', 'master', 'editor']) {
   test(`the ${name} key script gives the native screens`, async () => {
     const script = readScript(name);
     const folder = workingFolder(name);
