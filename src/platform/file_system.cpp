@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -122,10 +123,14 @@ FileContents read_whole_file(FileSystem& files, const std::string& path, std::si
     if (files.fstat(file.get(), status) != 0) return fail(FileContents::Status::read_failed);
     if (!S_ISREG(status.st_mode)) return fail(FileContents::Status::not_a_file);
     if (static_cast<std::uint64_t>(status.st_size) > max_size) return fail(FileContents::Status::too_large);
-    // One byte more than allowed is asked for, so a file that grew since fstat is caught too.
-    contents.bytes.resize(max_size + 1);
+    // The buffer starts at the size fstat gave plus one byte, so that the end of the file is
+    // seen at once; a file that grew since fstat makes it grow, up to one byte past the limit.
+    contents.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t done = 0;
     for (;;) {
+        if (done == contents.bytes.size()) {
+            contents.bytes.resize(std::min(max_size + 1, contents.bytes.size() * 2));
+        }
         const long got = files.read(file.get(), contents.bytes.data() + done, contents.bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return fail(FileContents::Status::read_failed);
