@@ -6,6 +6,8 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev unifon
 PACKAGES += libsqlite3-dev
 # The install test reads the manual pages as man shows them.
 PACKAGES += man-db
+# Whole-program tests read CSV and the SQLite gradebook back with python3.
+PACKAGES += python3
 BUILD    := build
 SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)
