@@ -1,5 +1,6 @@
 // The scan table of the formula parser and its plain actions: blanks, numerals, the four
 // operators, brackets, pi, infinity and the factorial sign.
+#include <array>
 #include <string>
 
 #include "expr/formula_parser.h"
@@ -57,7 +58,8 @@ int FormulaParser::scan_invalid(std::string_view, int) {
 
 // Digits, points and thousands commas; a comma must stand between a digit and three more.
 int FormulaParser::scan_numeral(std::string_view text, int pos) {
-    std::string digits;
+    std::array<char, kNumeralCapacity> digits;
+    std::size_t count = 0;
     int i = pos;
     for (;;) {
         const Code c = code_at(text, i);
@@ -70,12 +72,12 @@ int FormulaParser::scan_numeral(std::string_view text, int pos) {
             continue;
         }
         if (!is_digit(c) && c != '.') break;
-        if (static_cast<int>(digits.size()) == kNumeralCapacity) return fail();
-        digits.push_back(static_cast<char>(c));
+        if (count == digits.size()) return fail();
+        digits[count++] = static_cast<char>(c);
         ++i;
     }
     if (operand_last_) push_operator(kTimesEntry);
-    push_operand(make_numeral(decimal_value(digits)));
+    push_operand(make_numeral(decimal_value(std::string_view(digits.data(), count))));
     operand_last_ = true;
     return i;
 }

@@ -2,7 +2,6 @@
 #include "expr/function_names.h"
 
 #include <array>
-#include <cctype>
 
 namespace qx::expr {
 
@@ -26,13 +25,25 @@ constexpr std::array<FunctionName, 9> kFunctionNames = {{
     {"exp", NodeKind::exp},
 }};
 
+// Names are lower-case letters, so only the letters A to Z need folding to match them.
+char folded(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool matches_at(std::string_view text, int pos, std::string_view name) {
     if (pos < 0 || static_cast<std::size_t>(pos) + name.size() > text.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[static_cast<std::size_t>(pos) + i]);
-        if (std::tolower(c) != name[i]) return false;
+        if (folded(text[static_cast<std::size_t>(pos) + i]) != name[i]) return false;
     }
     return true;
+}
+
+// Whether any name (or "arc") starts with this letter; most letters of a formula start none.
+bool may_start_name(char c) {
+    switch (folded(c)) {
+        case 'a': case 'c': case 's': case 't': case 'l': case 'e': return true;
+        default: return false;
+    }
 }
 
 // The six names that "arc" may precede.
@@ -43,6 +54,10 @@ bool is_arc_target(NodeKind kind) {
 }  // namespace
 
 NameMatch match_function_name(std::string_view text, int pos) {
+    if (pos < 0 || static_cast<std::size_t>(pos) >= text.size() ||
+        !may_start_name(text[static_cast<std::size_t>(pos)])) {
+        return {};
+    }
     if (matches_at(text, pos, "arc")) {
         for (const FunctionName& entry : kFunctionNames) {
             if (is_arc_target(entry.kind) && matches_at(text, pos + 3, entry.name)) {

@@ -1,15 +1,23 @@
-// Finds the extent of the number itself and leaves the rounding to strtod, which rounds
-// correctly on both builds' C libraries and, since the program never changes its locale, reads
-// a point as the decimal point.
+// Finds the extent of the number itself. Short numbers are converted exactly at once; the rest
+// are left to strtod, which rounds correctly on both builds' C libraries and, since the program
+// never changes its locale, reads a point as the decimal point.
 #include "platform/decimal_text.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
 
 namespace qx::platform {
 namespace {
+
+constexpr int kExactDigits = 15;
+constexpr int kExactPowersOfTen = 22;
+constexpr std::array<double, kExactPowersOfTen + 1> kPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -60,11 +68,19 @@ DecimalRead read_decimal(const char* first, const char* last, double& value, Dec
 
     bool nonzero = false;
     int digits = 0;
-    for (; at != last && is_digit(*at); ++at, ++digits) nonzero |= *at != '0';
+    int fraction_digits = 0;
+    std::uint64_t mantissa = 0;
+    const auto add_digit = [&](char ch) {
+        nonzero |= ch != '0';
+        if (digits < kExactDigits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+        ++digits;
+    };
+    for (; at != last && is_digit(*at); ++at) add_digit(*at);
     if (at != last && *at == '.') {
-        for (++at; at != last && is_digit(*at); ++at, ++digits) nonzero |= *at != '0';
+        for (++at; at != last && is_digit(*at); ++at, ++fraction_digits) add_digit(*at);
     }
     if (digits == 0) return {first, std::errc::invalid_argument};
+    const char* const digits_end = at;
     // An exponent counts only when digits follow its letter and sign.
     if (form == DecimalForm::general && at != last && lower(*at) == 'e') {
         const char* exponent = at + 1;
@@ -73,6 +89,14 @@ DecimalRead read_decimal(const char* first, const char* last, double& value, Dec
             at = exponent;
             while (at != last && is_digit(*at)) ++at;
         }
+    }
+
+    // Up to 15 digits make an integer a double holds exactly, and 10^22 is the largest power of
+    // ten it holds exactly: their quotient is then the correctly rounded value itself.
+    if (at == digits_end && digits <= kExactDigits && fraction_digits <= kExactPowersOfTen) {
+        const double quotient = static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(fraction_digits)];
+        value = negative ? -quotient : quotient;
+        return {at, std::errc()};
     }
 
     const std::string number(first, at);

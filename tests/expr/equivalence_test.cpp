@@ -2,6 +2,9 @@
 // the test gives. Random test points come from a generator seeded as the tutor seeds it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -82,6 +85,31 @@ TEST(Equivalence, NearlyEqualScalesByTheFirstValue) {
     // The scale comes from the first value: 9.99 scales by 10, 10.01 by 100.
     EXPECT_FALSE(nearly_equal(9.99, 10.02));
     EXPECT_TRUE(nearly_equal(10.02, 9.99));
+}
+
+// The scale is the first of 1e-11, 1e-10, ... (each ten times the last) not below |a|; the
+// comparison must pick it for every magnitude, at and beside each step and beyond the last.
+TEST(Equivalence, NearlyEqualScaleIsTheFirstStepNotBelowTheValue) {
+    const auto stepped = [](double a, double b) {
+        double scale = 1e-11;
+        while (std::fabs(a) > scale) scale *= 10.0;
+        if (std::fabs(a) < 1e-8 && std::fabs(b) < 1e-8) return true;
+        return 0.001 * scale > std::fabs(a - b);
+    };
+    std::vector<double> values = {0.0, 5e-324, 1e-300, 1e-12, std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity(), std::nan("")};
+    for (double step = 1e-11; std::isfinite(step); step *= 10.0)
+        for (double near : {step, std::nextafter(step, 0.0), std::nextafter(step, 1e308), step * 0.5, step * 3.7})
+            values.push_back(near);
+    for (double a : values) {
+        for (double sign : {1.0, -1.0}) {
+            // b just inside and just outside the tolerance of each candidate scale.
+            for (double offset : {0.0, 0.0009, 0.0011, 0.009, 0.011, 0.09, 0.11}) {
+                const double b = sign * a + offset * std::fabs(a);
+                EXPECT_EQ(nearly_equal(sign * a, b), stepped(sign * a, b)) << a << " " << offset;
+            }
+        }
+    }
 }
 
 TEST(Equivalence, MatchSetsIgnoresOrderAndDuplicates) {

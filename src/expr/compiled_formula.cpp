@@ -1,0 +1,171 @@
+// Compilation of a tree into postfix steps and their evaluation over a block of points. The
+// tree walk checks every operand (and the root) against the undefined marker and every result
+// for being finite; the steps check every value they take or make the same way, so both agree.
+// A point without a value carries 0 onwards, so that later steps compute only with numbers.
+#include "expr/compiled_formula.h"
+
+#include <cmath>
+
+#include "expr/formula_context.h"
+#include "expr/node_arithmetic.h"
+
+namespace qx::expr {
+
+namespace {
+
+using Lanes = std::array<double, kBlockPoints>;
+using Flags = std::array<bool, kBlockPoints>;
+
+bool is_leaf(const ExprNode& node) {
+    return (node.kind == NodeKind::numeral || node.kind == NodeKind::named_value) && !node.left && !node.right;
+}
+
+bool takes_two_operands(NodeKind kind) {
+    return kind == NodeKind::sum || kind == NodeKind::difference || kind == NodeKind::product ||
+           kind == NodeKind::quotient || kind == NodeKind::power;
+}
+
+bool is_commutative(NodeKind kind) {
+    return kind == NodeKind::sum || kind == NodeKind::product;
+}
+
+bool takes_one_operand(NodeKind kind) {
+    return kind == NodeKind::factorial || kind == NodeKind::absolute_value || kind == NodeKind::square_root ||
+           (static_cast<int>(kind) >= static_cast<int>(NodeKind::ln) &&
+            static_cast<int>(kind) <= static_cast<int>(NodeKind::arccsc));
+}
+
+int count_nodes(const ExprNode* node) {
+    return node ? 1 + count_nodes(node->left.get()) + count_nodes(node->right.get()) : 0;
+}
+
+// A value the tree walk would refuse as an operand or a result.
+inline bool unusable(double value) {
+    return !std::isfinite(value) || value == kUndefinedMarker;
+}
+
+// Keeps a result where it is usable; elsewhere the point has no value and carries 0.
+inline void settle(double result, double& slot, bool& undefined) {
+    const bool bad = unusable(result);
+    undefined = undefined || bad;
+    slot = bad ? 0.0 : result;
+}
+
+// A variable's values as operands: the undefined marker leaves the point without a value.
+void read_variable(const Lanes& letters, int count, Lanes& out, Flags& undefined) {
+    for (int i = 0; i < count; ++i) {
+        const double value = letters[static_cast<std::size_t>(i)];
+        const bool unbound = value == kUndefinedMarker;
+        undefined[static_cast<std::size_t>(i)] = undefined[static_cast<std::size_t>(i)] || unbound;
+        out[static_cast<std::size_t>(i)] = unbound ? 0.0 : value;
+    }
+}
+
+// left := left (kind) right at every point that still has a value.
+void operate(NodeKind kind, Lanes& left, const Lanes& right, int count, Flags& undefined) {
+    const auto n = static_cast<std::size_t>(count);
+    switch (kind) {
+        case NodeKind::sum:
+            for (std::size_t i = 0; i < n; ++i) settle(left[i] + right[i], left[i], undefined[i]);
+            return;
+        case NodeKind::difference:
+            for (std::size_t i = 0; i < n; ++i) settle(left[i] - right[i], left[i], undefined[i]);
+            return;
+        case NodeKind::product:
+            for (std::size_t i = 0; i < n; ++i) settle(left[i] * right[i], left[i], undefined[i]);
+            return;
+        default:
+            for (std::size_t i = 0; i < n; ++i)
+                if (!undefined[i]) settle(compute_node(kind, left[i], right[i]), left[i], undefined[i]);
+            return;
+    }
+}
+
+void apply_function(NodeKind kind, Lanes& operand, int count, Flags& undefined) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+        if (!undefined[i]) settle(compute_node(kind, operand[i], 0.0), operand[i], undefined[i]);
+}
+
+}  // namespace
+
+std::optional<CompiledFormula> CompiledFormula::compile(const ExprNode& root) {
+    CompiledFormula formula;
+    formula.steps_.reserve(static_cast<std::size_t>(count_nodes(&root)));
+    if (!formula.append(root, 1)) return std::nullopt;
+    return formula;
+}
+
+// A numeral or constant equal to the undefined marker makes every value undefined; such a
+// formula is left to the tree walk.
+bool CompiledFormula::append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, NodeKind kind) {
+    if (leaf.variable >= 0) {
+        if (leaf.variable >= kVariableCount) return false;
+        steps_.push_back({variable_op, kind, leaf.variable, 0.0});
+        slots_read_ |= 1u << leaf.variable;
+        return true;
+    }
+    if (leaf.value == kUndefinedMarker) return false;
+    steps_.push_back({number_op, kind, -1, leaf.value});
+    return true;
+}
+
+bool CompiledFormula::append(const ExprNode& node, int depth) {
+    if (depth > kStackRoom) return false;
+    if (is_leaf(node)) return append_leaf(node, Op::push_variable, Op::push_number, node.kind);
+    // An operator node reads its own value field only; one bound to a variable is left to the
+    // tree walk, as is every kind the steps do not know.
+    if (node.variable >= 0) return false;
+    if (takes_two_operands(node.kind)) {
+        if (!node.left || !node.right) return false;
+        const ExprNode* left = node.left.get();
+        const ExprNode* right = node.right.get();
+        // x + y and x·y are y + x and y·x exactly, so a leaf on the left can be taken last.
+        if (is_leaf(*left) && !is_leaf(*right) && is_commutative(node.kind)) std::swap(left, right);
+        if (!append(*left, depth)) return false;
+        if (is_leaf(*right)) return append_leaf(*right, Op::with_variable, Op::with_number, node.kind);
+        if (!append(*right, depth + 1)) return false;
+        steps_.push_back({Op::with_stacked, node.kind, -1, 0.0});
+        return true;
+    }
+    if (takes_one_operand(node.kind)) {
+        if (!node.left || node.right) return false;
+        if (!append(*node.left, depth)) return false;
+        steps_.push_back({Op::apply_function, node.kind, -1, 0.0});
+        return true;
+    }
+    return false;
+}
+
+void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const {
+    const int count = points.count;
+    std::array<Lanes, kStackRoom> stack;
+    Lanes operand;
+    Flags undefined{};
+    std::size_t top = 0;  // the number of values on the stack
+    for (const Step& step : steps_) {
+        const Lanes* right = &operand;
+        switch (step.op) {
+            case Op::push_variable:
+                read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, stack[top++], undefined);
+                continue;
+            case Op::push_number:
+                stack[top++].fill(step.number);
+                continue;
+            case Op::apply_function:
+                apply_function(step.kind, stack[top - 1], count, undefined);
+                continue;
+            case Op::with_stacked: right = &stack[--top]; break;
+            case Op::with_variable:
+                read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, operand, undefined);
+                break;
+            case Op::with_number: operand.fill(step.number); break;
+        }
+        operate(step.kind, stack[top - 1], *right, count, undefined);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        out.value[i] = stack[0][i];
+        out.defined[i] = !undefined[i];
+    }
+}
+
+}  // namespace qx::expr

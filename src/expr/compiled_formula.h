@@ -1,0 +1,73 @@
+// A formula tree flattened into postfix steps, for formulas evaluated at many points (the
+// equivalence tests sample each formula dozens of times). The steps run over a block of points
+// at once, each step for every point before the next step, so that the work of one point does
+// not wait for the last. Each point's value is exactly what evaluating the tree there gives,
+// and it has none where the tree has none.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "expr/expr_node.h"
+
+namespace qx::expr {
+
+inline constexpr int kBlockPoints = 32;
+
+// The formula variables at up to 32 points: letters[slot][point].
+struct PointBlock {
+    int count = 0;
+    std::array<std::array<double, kBlockPoints>, kVariableCount> letters;
+};
+
+// A formula's value at each point of a block, and whether it has one there.
+struct PointValues {
+    std::array<double, kBlockPoints> value;
+    std::array<bool, kBlockPoints> defined;
+};
+
+class CompiledFormula {
+public:
+    // The steps of the tree, or nothing when the tree holds what only the tree walk evaluates
+    // (an integral, a node without its operands) or is nested deeper than the step stack.
+    static std::optional<CompiledFormula> compile(const ExprNode& root);
+
+    // The formula's values at the points of the block.
+    void evaluate(const PointBlock& points, PointValues& out) const;
+
+    // The formula variables the steps read, one bit per slot.
+    std::uint32_t slots_read() const { return slots_read_; }
+
+private:
+    static constexpr int kStackRoom = 64;
+
+    // What a step does. A binary operator takes its left operand from the stack and its right
+    // one from the stack, a formula variable or its own number, so that a leaf operand costs
+    // no step of its own.
+    enum class Op : std::uint8_t {
+        push_variable,
+        push_number,
+        apply_function,
+        with_stacked,
+        with_variable,
+        with_number,
+    };
+
+    struct Step {
+        Op op;
+        NodeKind kind;  // the operator or function
+        int variable;   // the formula variable read
+        double number;  // the number pushed or taken
+    };
+
+    // Appends the steps of `node`, its operands' first; false when it cannot.
+    bool append(const ExprNode& node, int depth);
+    bool append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, NodeKind kind);
+
+    std::vector<Step> steps_;
+    std::uint32_t slots_read_ = 0;
+};
+
+}  // namespace qx::expr

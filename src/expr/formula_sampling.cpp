@@ -1,0 +1,204 @@
+// Sampling in blocks. The letters of a block's points are drawn as if every point were
+// compared; the points are then read in order, and where one ends its centre early (a formula
+// without a value there) the generator is set back to just after that point and the next block
+// starts from the next centre, as one-at-a-time sampling would have drawn it. A block is one
+// centre after such a break and doubles after each block read to its end.
+#include "expr/formula_sampling.h"
+
+#include <algorithm>
+
+#include "expr/equivalence.h"
+#include "expr/expr.h"
+
+namespace qx::expr::equivalence {
+
+namespace {
+
+constexpr double kSpreadUnit = 1.0 / 65534;
+constexpr double kSpreadOffset = 0.25;
+constexpr int kPointsPerCentre = 3;
+constexpr std::size_t kCentresPerBlock = kBlockPoints / kPointsPerCentre;
+constexpr int kWholeNumberPoints = 30;
+constexpr int kWholeNumberRange = 13;
+static_assert(kWholeNumberPoints <= kBlockPoints);
+
+// The points of one block beside their letters: the side of 0 each lies on, which centre of
+// the block it belongs to and its place there, and the generator's state after its letters.
+struct PlannedBlock {
+    PointBlock points;
+    std::array<std::size_t, kBlockPoints> side;
+    std::array<std::size_t, kBlockPoints> centre;
+    std::array<int, kBlockPoints> place;
+    std::array<std::uint32_t, kBlockPoints> state_after;
+};
+
+enum class PointVerdict { agree, differ, not_compared };
+
+std::uint32_t slots_of(const ParsedPair& pair) {
+    std::uint32_t slots = 0;
+    for (int i = 0; i < pair.slot_count; ++i) slots |= 1u << pair.slots[static_cast<std::size_t>(i)];
+    return slots;
+}
+
+// Formula variables the steps read that are none of the pair's letters keep, at every point,
+// the value the context holds.
+void broadcast_other_slots(const FormulaContext& context, const ParsedPair& pair, PointBlock& points) {
+    std::uint32_t others = 0;
+    if (pair.first.steps) others |= pair.first.steps->slots_read();
+    if (pair.second.steps) others |= pair.second.steps->slots_read();
+    others &= ~slots_of(pair);
+    for (int slot = 0; slot < kVariableCount; ++slot)
+        if ((others >> slot) & 1u)
+            points.letters[static_cast<std::size_t>(slot)].fill(context.variables[static_cast<std::size_t>(slot)]);
+}
+
+// Puts the letters of point `index` into the formula variables.
+void set_letters(FormulaContext& context, const ParsedPair& pair, const PointBlock& points, int index) {
+    for (int i = 0; i < pair.slot_count; ++i) {
+        const auto slot = static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)]);
+        context.variables[slot] = points.letters[slot][static_cast<std::size_t>(index)];
+    }
+}
+
+void evaluate_formula(FormulaContext& context, const ParsedPair& pair, const SampledFormula& formula,
+                      const PointBlock& points, PointValues& out) {
+    if (formula.steps) {
+        formula.steps->evaluate(points, out);
+        return;
+    }
+    for (int i = 0; i < points.count; ++i) {
+        set_letters(context, pair, points, i);
+        const double value = evaluate_tree(context, *formula.tree);
+        out.value[static_cast<std::size_t>(i)] = value;
+        out.defined[static_cast<std::size_t>(i)] = !context.undefined;
+    }
+}
+
+// Leaves the formula variables and the generator as comparing up to point `index` one at a
+// time would have left them.
+void settle_at(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
+               const PlannedBlock& block, int index) {
+    set_letters(context, pair, block.points, index);
+    random.seed(block.state_after[static_cast<std::size_t>(index)]);
+}
+
+// Tallies point `index` on its side of 0. A point where either formula has no value is not
+// compared.
+PointVerdict tally_point(const PointValues& a, const PointValues& b, int index, std::size_t side,
+                         SampleTally& tally) {
+    const auto i = static_cast<std::size_t>(index);
+    if (a.defined[i]) tally.defined[0][side] = true;
+    if (b.defined[i]) tally.defined[1][side] = true;
+    if (a.defined[i] != b.defined[i]) tally.only_one_defined[side] = true;
+    if (!a.defined[i] || !b.defined[i]) return PointVerdict::not_compared;
+    if (!nearly_equal(a.value[i], b.value[i])) return PointVerdict::differ;
+    ++tally.matches;
+    return PointVerdict::agree;
+}
+
+// Draws the letters of every point of the centres, three to a centre.
+void plan_centres(const FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
+                  std::span<const double> centres, PlannedBlock& block) {
+    int lane = 0;
+    for (std::size_t c = 0; c < centres.size(); ++c) {
+        const double centre = centres[c];
+        for (int place = 0; place < kPointsPerCentre; ++place, ++lane) {
+            const auto l = static_cast<std::size_t>(lane);
+            for (int i = 0; i < pair.slot_count; ++i)
+                block.points.letters[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])][l] =
+                    random.next() * kSpreadUnit + centre - kSpreadOffset;
+            block.side[l] = centre < 0 ? 1 : 0;
+            block.centre[l] = c;
+            block.place[l] = place;
+            block.state_after[l] = random.state();
+        }
+    }
+    block.points.count = lane;
+    broadcast_other_slots(context, pair, block.points);
+}
+
+}  // namespace
+
+std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view first, std::string_view second,
+                                     std::size_t buffer_bytes) {
+    const std::optional<std::string> a = working_text(first, buffer_bytes);
+    const std::optional<std::string> b = working_text(second, buffer_bytes);
+    if (!a || !b) return std::nullopt;
+    ParsedPair pair;
+    note_letters(*a, pair.letters);
+    note_letters(*b, pair.letters);
+    for (int slot = 0; slot < kVariableCount; ++slot)
+        if (pair.letters[static_cast<std::size_t>(slot)]) pair.slots[static_cast<std::size_t>(pair.slot_count++)] = slot;
+    pair.first.tree = parse_formula(context, *a);
+    if (context.syntax_error || !pair.first.tree) return std::nullopt;
+    pair.second.tree = parse_formula(context, *b);
+    if (context.syntax_error || !pair.second.tree) return std::nullopt;
+    return pair;
+}
+
+void compile_pair(ParsedPair& pair) {
+    pair.first.steps = CompiledFormula::compile(*pair.first.tree);
+    pair.second.steps = CompiledFormula::compile(*pair.second.tree);
+}
+
+bool sample_centres(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
+                    std::span<const double> centres, SampleTally& tally) {
+    PlannedBlock block;
+    PointValues a;
+    PointValues b;
+    std::size_t next = 0;
+    std::size_t window = 1;
+    while (next < centres.size()) {
+        const std::size_t count = std::min({window, centres.size() - next, kCentresPerBlock});
+        plan_centres(context, random, pair, centres.subspan(next, count), block);
+        evaluate_formula(context, pair, pair.first, block.points, a);
+        evaluate_formula(context, pair, pair.second, block.points, b);
+        int last = block.points.count - 1;
+        std::size_t centres_read = count;
+        for (int i = 0; i <= last; ++i) {
+            const PointVerdict verdict = tally_point(a, b, i, block.side[static_cast<std::size_t>(i)], tally);
+            if (verdict == PointVerdict::differ) {
+                settle_at(context, random, pair, block, i);
+                return false;
+            }
+            // The rest of this centre's points are never drawn: the next centre starts here.
+            if (verdict == PointVerdict::not_compared && block.place[static_cast<std::size_t>(i)] + 1 < kPointsPerCentre) {
+                last = i;
+                centres_read = block.centre[static_cast<std::size_t>(i)] + 1;
+            }
+        }
+        settle_at(context, random, pair, block, last);
+        next += centres_read;
+        window = centres_read == count ? window * 2 : 1;
+    }
+    return true;
+}
+
+bool sample_whole_numbers(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
+                          SampleTally& tally) {
+    PlannedBlock block;
+    for (int lane = 0; lane < kWholeNumberPoints; ++lane) {
+        const auto l = static_cast<std::size_t>(lane);
+        for (int i = 0; i < pair.slot_count; ++i)
+            block.points.letters[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])][l] =
+                random.next() % kWholeNumberRange;
+        block.side[l] = 0;
+        block.state_after[l] = random.state();
+    }
+    block.points.count = kWholeNumberPoints;
+    broadcast_other_slots(context, pair, block.points);
+    PointValues a;
+    PointValues b;
+    evaluate_formula(context, pair, pair.first, block.points, a);
+    evaluate_formula(context, pair, pair.second, block.points, b);
+    for (int i = 0; i < kWholeNumberPoints; ++i) {
+        if (tally_point(a, b, i, 0, tally) == PointVerdict::differ) {
+            settle_at(context, random, pair, block, i);
+            return false;
+        }
+    }
+    settle_at(context, random, pair, block, kWholeNumberPoints - 1);
+    return true;
+}
+
+}  // namespace qx::expr::equivalence
