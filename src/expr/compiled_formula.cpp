@@ -4,6 +4,7 @@
 // A point without a value carries 0 onwards, so that later steps compute only with numbers.
 #include "expr/compiled_formula.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "expr/formula_context.h"
@@ -33,10 +34,6 @@ bool takes_one_operand(NodeKind kind) {
     return kind == NodeKind::factorial || kind == NodeKind::absolute_value || kind == NodeKind::square_root ||
            (static_cast<int>(kind) >= static_cast<int>(NodeKind::ln) &&
             static_cast<int>(kind) <= static_cast<int>(NodeKind::arccsc));
-}
-
-int count_nodes(const ExprNode* node) {
-    return node ? 1 + count_nodes(node->left.get()) + count_nodes(node->right.get()) : 0;
 }
 
 // A value the tree walk would refuse as an operand or a result.
@@ -88,11 +85,16 @@ void apply_function(NodeKind kind, Lanes& operand, int count, Flags& undefined) 
 
 }  // namespace
 
-std::optional<CompiledFormula> CompiledFormula::compile(const ExprNode& root) {
-    CompiledFormula formula;
-    formula.steps_.reserve(static_cast<std::size_t>(count_nodes(&root)));
-    if (!formula.append(root, 1)) return std::nullopt;
-    return formula;
+bool CompiledFormula::compile(const ExprNode& root) {
+    step_count_ = 0;
+    slots_read_ = 0;
+    return append(root);
+}
+
+bool CompiledFormula::add(const Step& step) {
+    if (step_count_ == kStepRoom) return false;
+    steps_[static_cast<std::size_t>(step_count_++)] = step;
+    return true;
 }
 
 // A numeral or constant equal to the undefined marker makes every value undefined; such a
@@ -100,17 +102,14 @@ std::optional<CompiledFormula> CompiledFormula::compile(const ExprNode& root) {
 bool CompiledFormula::append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, NodeKind kind) {
     if (leaf.variable >= 0) {
         if (leaf.variable >= kVariableCount) return false;
-        steps_.push_back({variable_op, kind, leaf.variable, 0.0});
         slots_read_ |= 1u << leaf.variable;
-        return true;
+        return add({variable_op, kind, leaf.variable, 0.0});
     }
     if (leaf.value == kUndefinedMarker) return false;
-    steps_.push_back({number_op, kind, -1, leaf.value});
-    return true;
+    return add({number_op, kind, -1, leaf.value});
 }
 
-bool CompiledFormula::append(const ExprNode& node, int depth) {
-    if (depth > kStackRoom) return false;
+bool CompiledFormula::append(const ExprNode& node) {
     if (is_leaf(node)) return append_leaf(node, Op::push_variable, Op::push_number, node.kind);
     // An operator node reads its own value field only; one bound to a variable is left to the
     // tree walk, as is every kind the steps do not know.
@@ -121,17 +120,15 @@ bool CompiledFormula::append(const ExprNode& node, int depth) {
         const ExprNode* right = node.right.get();
         // x + y and x·y are y + x and y·x exactly, so a leaf on the left can be taken last.
         if (is_leaf(*left) && !is_leaf(*right) && is_commutative(node.kind)) std::swap(left, right);
-        if (!append(*left, depth)) return false;
+        if (!append(*left)) return false;
         if (is_leaf(*right)) return append_leaf(*right, Op::with_variable, Op::with_number, node.kind);
-        if (!append(*right, depth + 1)) return false;
-        steps_.push_back({Op::with_stacked, node.kind, -1, 0.0});
-        return true;
+        if (!append(*right)) return false;
+        return add({Op::with_stacked, node.kind, -1, 0.0});
     }
     if (takes_one_operand(node.kind)) {
         if (!node.left || node.right) return false;
-        if (!append(*node.left, depth)) return false;
-        steps_.push_back({Op::apply_function, node.kind, -1, 0.0});
-        return true;
+        if (!append(*node.left)) return false;
+        return add({Op::apply_function, node.kind, -1, 0.0});
     }
     return false;
 }
@@ -142,14 +139,15 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
     Lanes operand;
     Flags undefined{};
     std::size_t top = 0;  // the number of values on the stack
-    for (const Step& step : steps_) {
+    for (int s = 0; s < step_count_; ++s) {
+        const Step& step = steps_[static_cast<std::size_t>(s)];
         const Lanes* right = &operand;
         switch (step.op) {
             case Op::push_variable:
                 read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, stack[top++], undefined);
                 continue;
             case Op::push_number:
-                stack[top++].fill(step.number);
+                std::fill_n(stack[top++].begin(), count, step.number);
                 continue;
             case Op::apply_function:
                 apply_function(step.kind, stack[top - 1], count, undefined);
@@ -158,7 +156,7 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
             case Op::with_variable:
                 read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, operand, undefined);
                 break;
-            case Op::with_number: operand.fill(step.number); break;
+            case Op::with_number: std::fill_n(operand.begin(), count, step.number); break;
         }
         operate(step.kind, stack[top - 1], *right, count, undefined);
     }

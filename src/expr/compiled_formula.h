@@ -7,8 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 #include "expr/expr_node.h"
 
@@ -28,11 +26,17 @@ struct PointValues {
     std::array<bool, kBlockPoints> defined;
 };
 
+// Compiled in place and never copied: its steps live inside it.
 class CompiledFormula {
 public:
-    // The steps of the tree, or nothing when the tree holds what only the tree walk evaluates
-    // (an integral, a node without its operands) or is nested deeper than the step stack.
-    static std::optional<CompiledFormula> compile(const ExprNode& root);
+    CompiledFormula() = default;
+    CompiledFormula(const CompiledFormula&) = delete;
+    CompiledFormula& operator=(const CompiledFormula&) = delete;
+
+    // Makes these the steps of the tree. False when the tree holds what only the tree walk
+    // evaluates (an integral, a node without its operands) or needs more steps than a formula
+    // keeps; the steps are then not to be used.
+    bool compile(const ExprNode& root);
 
     // The formula's values at the points of the block.
     void evaluate(const PointBlock& points, PointValues& out) const;
@@ -41,7 +45,12 @@ public:
     std::uint32_t slots_read() const { return slots_read_; }
 
 private:
-    static constexpr int kStackRoom = 64;
+    // Room for the steps of formulas as long as answers and keys are; kept inside the object,
+    // so that compiling allocates nothing.
+    static constexpr int kStepRoom = 96;
+    // Every value on the stack but the first was pushed and is later taken by an operator, so
+    // the steps never stack more than half their number, rounded up.
+    static constexpr int kStackRoom = (kStepRoom + 1) / 2;
 
     // What a step does. A binary operator takes its left operand from the stack and its right
     // one from the stack, a formula variable or its own number, so that a leaf operand costs
@@ -63,10 +72,13 @@ private:
     };
 
     // Appends the steps of `node`, its operands' first; false when it cannot.
-    bool append(const ExprNode& node, int depth);
+    bool append(const ExprNode& node);
     bool append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, NodeKind kind);
 
-    std::vector<Step> steps_;
+    bool add(const Step& step);
+
+    std::array<Step, kStepRoom> steps_;
+    int step_count_ = 0;
     std::uint32_t slots_read_ = 0;
 };
 

@@ -116,9 +116,11 @@ bool holds_factorial(const ExprNode* node) {
 
 bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
                 std::string_view second) {
-    std::optional<ParsedPair> pair = parse_pair(context, first, second, kFormulaBuffer);
+    NodePool pool;
+    std::optional<ParsedPair> pair = parse_pair(context, first, second, kFormulaBuffer, pool);
     if (!pair) return false;
-    compile_pair(*pair);
+    equivalence::CompiledPair compiled;
+    compile_pair(*pair, compiled);
     SampleTally tally;
     if (holds_factorial(pair->first.tree.get()) || holds_factorial(pair->second.tree.get())) {
         if (!sample_whole_numbers(context, random, *pair, tally)) return false;
@@ -140,7 +142,8 @@ bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::strin
 bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_view first,
                  std::string_view second) {
     if (!sameexpres(context, random, first, second)) return false;
-    std::optional<ParsedPair> pair = parse_pair(context, first, second, kFormulaBuffer);
+    NodePool pool;
+    std::optional<ParsedPair> pair = parse_pair(context, first, second, kFormulaBuffer, pool);
     if (!pair) return false;
     // The letter a takes no part: it keeps the value of sameexpres's last test point.
     LetterSet& letters = pair->letters;

@@ -13,7 +13,8 @@ namespace qx::expr {
 // Parses a math text (read up to its first 0) into a tree. Sets context.syntax_error when the
 // text is not a formula; the tree returned is then partial or empty, and is still the
 // caller's. Texts longer than a math text may be (999 codes) are refused as syntax errors.
-ExprTree parse_formula(FormulaContext& context, std::string_view text);
+// Nodes come from `pool` while it has room; the pool must then outlive the tree.
+ExprTree parse_formula(FormulaContext& context, std::string_view text, NodePool* pool = nullptr);
 
 // The value of the tree under the current formula variables. Clears context.undefined first;
 // when a step has no value it sets the flag and gives 0.

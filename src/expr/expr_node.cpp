@@ -7,12 +7,29 @@
 
 namespace qx::expr {
 
-ExprTree make_node(NodeKind kind, ExprTree left, ExprTree right) {
+void NodeDeleter::operator()(ExprNode* node) const noexcept {
+    if (node->pooled)
+        node->~ExprNode();
+    else
+        delete node;
+}
+
+void* NodePool::take() {
+    if (used_ == kRoom) return nullptr;
+    return storage_ + sizeof(ExprNode) * used_++;
+}
+
+ExprTree make_node(NodeKind kind, ExprTree left, ExprTree right, NodePool* pool) {
     ExprTree node;
-    try {
-        node = std::make_unique<ExprNode>();
-    } catch (const std::bad_alloc&) {
-        throw FatalError("Out of memory.");
+    if (void* storage = pool ? pool->take() : nullptr) {
+        node.reset(new (storage) ExprNode());
+        node->pooled = true;
+    } else {
+        try {
+            node.reset(new ExprNode());
+        } catch (const std::bad_alloc&) {
+            throw FatalError("Out of memory.");
+        }
     }
     node->kind = kind;
     node->left = std::move(left);
@@ -20,20 +37,20 @@ ExprTree make_node(NodeKind kind, ExprTree left, ExprTree right) {
     return node;
 }
 
-ExprTree make_numeral(double value) {
-    ExprTree node = make_node(NodeKind::numeral);
+ExprTree make_numeral(double value, NodePool* pool) {
+    ExprTree node = make_node(NodeKind::numeral, nullptr, nullptr, pool);
     node->value = value;
     return node;
 }
 
-ExprTree make_constant(double value) {
-    ExprTree node = make_node(NodeKind::named_value);
+ExprTree make_constant(double value, NodePool* pool) {
+    ExprTree node = make_node(NodeKind::named_value, nullptr, nullptr, pool);
     node->value = value;
     return node;
 }
 
-ExprTree make_variable(int slot) {
-    ExprTree node = make_node(NodeKind::named_value);
+ExprTree make_variable(int slot, NodePool* pool) {
+    ExprTree node = make_node(NodeKind::named_value, nullptr, nullptr, pool);
     node->variable = slot;
     return node;
 }

@@ -2,6 +2,7 @@
 // the small constructors the parser and the simplifier use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -46,7 +47,13 @@ inline constexpr int kInverseOffset = 16;
 inline constexpr int kVariableCount = 26;
 
 struct ExprNode;
-using ExprTree = std::unique_ptr<ExprNode>;
+
+// Releases a node: one from the heap is deleted, one from a NodePool only destroyed, its
+// storage staying the pool's.
+struct NodeDeleter {
+    void operator()(ExprNode* node) const noexcept;
+};
+using ExprTree = std::unique_ptr<ExprNode, NodeDeleter>;
 
 struct ExprNode {
     // Where the node's value lives: the slot 0..25 of a variable node in the formula
@@ -56,16 +63,35 @@ struct ExprNode {
     // the index of the variable of integration in a limits node.
     double value = 0.0;
     NodeKind kind = NodeKind::limits;
+    bool pooled = false;  // the storage belongs to a NodePool
     ExprTree left;
     ExprTree right;
 };
 
-// A node of the kind with the given operands. Running out of memory ends the program with
-// "Out of memory.".
-ExprTree make_node(NodeKind kind, ExprTree left = nullptr, ExprTree right = nullptr);
-ExprTree make_numeral(double value);
-ExprTree make_constant(double value);  // a named value holding pi or e
-ExprTree make_variable(int slot);      // a named value bound to formula variable `slot`
+// Room for the nodes of a few small formulas, handed out before any come from the heap, for
+// code that builds and drops such trees many times (the equivalence tests parse two formulas
+// for every check). A pool must outlive every tree built from it.
+class NodePool {
+public:
+    NodePool() = default;
+    NodePool(const NodePool&) = delete;
+    NodePool& operator=(const NodePool&) = delete;
+
+    // Storage for one node, or nullptr when the room is used up.
+    void* take();
+
+private:
+    static constexpr std::size_t kRoom = 128;
+    alignas(ExprNode) std::byte storage_[kRoom * sizeof(ExprNode)];
+    std::size_t used_ = 0;
+};
+
+// A node of the kind with the given operands, from the pool while it has room, else from the
+// heap. Running out of memory ends the program with "Out of memory.".
+ExprTree make_node(NodeKind kind, ExprTree left = nullptr, ExprTree right = nullptr, NodePool* pool = nullptr);
+ExprTree make_numeral(double value, NodePool* pool = nullptr);
+ExprTree make_constant(double value, NodePool* pool = nullptr);  // a named value holding pi or e
+ExprTree make_variable(int slot, NodePool* pool = nullptr);      // a named value bound to variable `slot`
 
 // True for sin, cos, tan, cot, sec and csc.
 bool is_trigonometric(NodeKind kind);

@@ -22,7 +22,7 @@ int FormulaParser::scan_letter(std::string_view text, int pos) {
     if (name.length > 0) return apply_function(text, pos + name.length, name.kind);
     const Code c = code_at(text, pos);
     implicit_multiply();
-    push_operand(c == 'e' ? make_constant(kEuler) : make_variable(letter_slot(c)));
+    push_operand(c == 'e' ? make_constant(kEuler, pool_) : make_variable(letter_slot(c), pool_));
     operand_last_ = true;
     return pos + 1;
 }

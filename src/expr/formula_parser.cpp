@@ -49,7 +49,7 @@ void FormulaParser::rewrite_inverse_function() {
     }
     node->left->kind = static_cast<NodeKind>(static_cast<int>(node->left->kind) + kInverseOffset);
     free_formula_tree(node->right);
-    node->right = make_numeral(1.0);
+    node->right = make_numeral(1.0, pool_);
 }
 
 int FormulaParser::fail() {
@@ -93,13 +93,13 @@ void FormulaParser::reduce_one() {
         }
         ExprTree right = pop_operand();
         ExprTree left = pop_operand();
-        push_operand(make_node(binary_kind(entry), std::move(left), std::move(right)));
+        push_operand(make_node(binary_kind(entry), std::move(left), std::move(right), pool_));
     } else if (is_unary_entry(entry)) {
         if (operand_count_ < 1) {
             error_ = true;
             return;
         }
-        push_operand(make_node(static_cast<NodeKind>(entry), pop_operand()));
+        push_operand(make_node(static_cast<NodeKind>(entry), pop_operand(), nullptr, pool_));
     } else if (entry == entry_of(NodeKind::integral)) {
         if (operand_count_ < 3) {
             error_ = true;
@@ -108,9 +108,9 @@ void FormulaParser::reduce_one() {
         ExprTree lower = pop_operand();
         ExprTree integrand = pop_operand();
         ExprTree upper = pop_operand();
-        ExprTree limits = make_node(NodeKind::limits, std::move(lower), std::move(upper));
+        ExprTree limits = make_node(NodeKind::limits, std::move(lower), std::move(upper), pool_);
         limits->value = integration_variable_;
-        push_operand(make_node(NodeKind::integral, std::move(integrand), std::move(limits)));
+        push_operand(make_node(NodeKind::integral, std::move(integrand), std::move(limits), pool_));
     } else {
         error_ = true;
         return;
@@ -119,7 +119,13 @@ void FormulaParser::reduce_one() {
 }
 
 void FormulaParser::reduce_while(std::string_view entries) {
-    while (!error_ && operator_top_ > 0 && entries.find(static_cast<char>(top())) != entries.npos) {
+    // A plain loop: the sets are two or three entries, too few to be worth a library search.
+    const auto listed = [entries](Entry entry) {
+        for (char c : entries)
+            if (static_cast<Entry>(c) == entry) return true;
+        return false;
+    };
+    while (!error_ && operator_top_ > 0 && listed(top())) {
         reduce_one();
     }
 }
@@ -193,8 +199,8 @@ ExprTree FormulaParser::parse(std::string_view text, bool& syntax_error) {
     return operand_count_ > 0 ? std::move(operands_[0]) : nullptr;
 }
 
-ExprTree parse_formula(FormulaContext& context, std::string_view text) {
-    FormulaParser parser;
+ExprTree parse_formula(FormulaContext& context, std::string_view text, NodePool* pool) {
+    FormulaParser parser(pool);
     bool syntax_error = false;
     ExprTree tree = parser.parse(text, syntax_error);
     context.syntax_error = syntax_error;

@@ -23,6 +23,9 @@ public:
     static constexpr int kNumeralCapacity = 29;
     static constexpr int kTextCapacity = 999;
 
+    // Builds its nodes from the pool while it has room (none: from the heap).
+    explicit FormulaParser(NodePool* pool = nullptr) : pool_(pool) {}
+
     // Parses the text up to its first 0; `syntax_error` tells whether the tree is a formula.
     ExprTree parse(std::string_view text, bool& syntax_error);
 
@@ -79,6 +82,7 @@ private:
     bool operand_last_ = false;  // the item just read was a complete operand
     bool error_ = false;
     int integration_variable_ = 0;
+    NodePool* pool_ = nullptr;
 };
 
 // Operator-stack entries besides the node-kind codes.

@@ -120,7 +120,7 @@ void plan_centres(const FormulaContext& context, RandomGenerator& random, const 
 }  // namespace
 
 std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view first, std::string_view second,
-                                     std::size_t buffer_bytes) {
+                                     std::size_t buffer_bytes, NodePool& pool) {
     const std::optional<std::string> a = working_text(first, buffer_bytes);
     const std::optional<std::string> b = working_text(second, buffer_bytes);
     if (!a || !b) return std::nullopt;
@@ -129,16 +129,16 @@ std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view f
     note_letters(*b, pair.letters);
     for (int slot = 0; slot < kVariableCount; ++slot)
         if (pair.letters[static_cast<std::size_t>(slot)]) pair.slots[static_cast<std::size_t>(pair.slot_count++)] = slot;
-    pair.first.tree = parse_formula(context, *a);
+    pair.first.tree = parse_formula(context, *a, &pool);
     if (context.syntax_error || !pair.first.tree) return std::nullopt;
-    pair.second.tree = parse_formula(context, *b);
+    pair.second.tree = parse_formula(context, *b, &pool);
     if (context.syntax_error || !pair.second.tree) return std::nullopt;
     return pair;
 }
 
-void compile_pair(ParsedPair& pair) {
-    pair.first.steps = CompiledFormula::compile(*pair.first.tree);
-    pair.second.steps = CompiledFormula::compile(*pair.second.tree);
+void compile_pair(ParsedPair& pair, CompiledPair& compiled) {
+    pair.first.steps = compiled.first.compile(*pair.first.tree) ? &compiled.first : nullptr;
+    pair.second.steps = compiled.second.compile(*pair.second.tree) ? &compiled.second : nullptr;
 }
 
 bool sample_centres(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
@@ -147,7 +147,7 @@ bool sample_centres(FormulaContext& context, RandomGenerator& random, const Pars
     PointValues a;
     PointValues b;
     std::size_t next = 0;
-    std::size_t window = 1;
+    std::size_t window = 4;
     while (next < centres.size()) {
         const std::size_t count = std::min({window, centres.size() - next, kCentresPerBlock});
         plan_centres(context, random, pair, centres.subspan(next, count), block);

@@ -20,7 +20,7 @@ namespace qx::expr::equivalence {
 // through the tree walk when the tree holds what only the walk evaluates.
 struct SampledFormula {
     ExprTree tree;
-    std::optional<CompiledFormula> steps;
+    const CompiledFormula* steps = nullptr;
 };
 
 // Both formulas and the letters either of them uses, as a set and as the list of their slots.
@@ -32,11 +32,21 @@ struct ParsedPair {
     SampledFormula second;
 };
 
-// Both texts as working copies of `buffer_bytes`, parsed; nothing when a text is too long or
-// does not parse. The trees are not compiled: `compile_pair` does that for sampling.
+// Both texts as working copies of `buffer_bytes`, parsed with nodes from `pool` (which must
+// outlive the pair); nothing when a text is too long or does not parse. The trees are not
+// compiled: `compile_pair` does that for sampling.
 std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view first, std::string_view second,
-                                     std::size_t buffer_bytes);
-void compile_pair(ParsedPair& pair);
+                                     std::size_t buffer_bytes, NodePool& pool);
+
+// The steps of both formulas of a pair, kept where the sampling can reach them.
+struct CompiledPair {
+    CompiledFormula first;
+    CompiledFormula second;
+};
+
+// Compiles the pair's formulas into `compiled`, which must outlive the pair's sampling; a
+// formula that does not compile is sampled through its tree.
+void compile_pair(ParsedPair& pair, CompiledPair& compiled);
 
 // What the test points showed: how many points agreed, and on which side of 0 each formula
 // had a value (index 0 the positive side, 1 the negative side).

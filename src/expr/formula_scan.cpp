@@ -31,7 +31,9 @@ Code previous_nonblank(std::string_view text, int pos) {
 }
 
 bool one_of(Code c, std::string_view set) {
-    return set.find(static_cast<char>(c)) != set.npos;
+    for (char member : set)
+        if (static_cast<Code>(member) == c) return true;
+    return false;
 }
 
 // Standard decimal conversion of digits and points: the longest valid prefix counts, so
@@ -77,7 +79,7 @@ int FormulaParser::scan_numeral(std::string_view text, int pos) {
         ++i;
     }
     if (operand_last_) push_operator(kTimesEntry);
-    push_operand(make_numeral(decimal_value(std::string_view(digits.data(), count))));
+    push_operand(make_numeral(decimal_value(std::string_view(digits.data(), count)), pool_));
     operand_last_ = true;
     return i;
 }
@@ -98,7 +100,7 @@ int FormulaParser::scan_minus(std::string_view text, int pos) {
         push_operator(kPlusEntry);
     }
     push_operator(kTimesEntry);
-    push_operand(make_numeral(-1.0));
+    push_operand(make_numeral(-1.0, pool_));
     operand_last_ = false;
     return pos + 1;
 }
@@ -141,7 +143,7 @@ int FormulaParser::scan_close(std::string_view, int pos) {
 
 int FormulaParser::scan_pi(std::string_view, int pos) {
     implicit_multiply();
-    push_operand(make_constant(kPi));
+    push_operand(make_constant(kPi, pool_));
     operand_last_ = true;
     return pos + 1;
 }
@@ -149,7 +151,7 @@ int FormulaParser::scan_pi(std::string_view, int pos) {
 // The infinity sign stands for a large number; nothing multiplies into it, so 2∞ is refused
 // as two operands.
 int FormulaParser::scan_infinity(std::string_view, int pos) {
-    push_operand(make_numeral(kInfinity));
+    push_operand(make_numeral(kInfinity, pool_));
     return pos + 1;
 }
 

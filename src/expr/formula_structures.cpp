@@ -60,7 +60,7 @@ int FormulaParser::scan_superscript(std::string_view text, int pos) {
     if (is_degree_sign(text, pos)) {
         reduce_while("*/");
         push_operator(kTimesEntry);
-        push_operand(make_numeral(kDegree));
+        push_operand(make_numeral(kDegree, pool_));
         operand_last_ = false;
         return pos + 3;
     }

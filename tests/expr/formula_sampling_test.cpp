@@ -87,13 +87,13 @@ TEST(CompiledFormula, AgreesWithTheTreeWalkAtEveryPoint) {
         FormulaContext context;
         ExprTree tree = parse_formula(context, text);
         if (context.syntax_error || !tree) continue;
-        const std::optional<CompiledFormula> steps = CompiledFormula::compile(*tree);
-        ASSERT_TRUE(steps.has_value()) << visible(text);
+        CompiledFormula steps;
+        ASSERT_TRUE(steps.compile(*tree)) << visible(text);
         ++compiled;
         const int count = 1 + static_cast<int>(random() % kBlockPoints);
         const PointBlock points = random_points(random, count);
         PointValues values;
-        steps->evaluate(points, values);
+        steps.evaluate(points, values);
         for (int i = 0; i < count; ++i) {
             for (int slot = 0; slot < kVariableCount; ++slot)
                 context.variables[static_cast<std::size_t>(slot)] =
@@ -114,14 +114,14 @@ TEST(CompiledFormula, LeavesWhatOnlyTheTreeWalkEvaluatesToIt) {
     FormulaContext context;
     ExprTree integral = parse_formula(context, INTEGRAL("1", "x dx", "0"));
     ASSERT_FALSE(context.syntax_error);
-    EXPECT_FALSE(CompiledFormula::compile(*integral).has_value());
-    // Nested deeper than the step stack: sums whose right operands are sums, 70 deep.
-    ExprTree tree = make_variable(23);
-    for (int n = 0; n < 70; ++n) tree = make_node(NodeKind::sum, make_node(NodeKind::sum, make_variable(23), make_numeral(1)), std::move(tree));
-    EXPECT_FALSE(CompiledFormula::compile(*tree).has_value());
-    ExprTree shallow = make_variable(23);
-    for (int n = 0; n < 60; ++n) shallow = make_node(NodeKind::sum, make_node(NodeKind::sum, make_variable(23), make_numeral(1)), std::move(shallow));
-    EXPECT_TRUE(CompiledFormula::compile(*shallow).has_value());
+    CompiledFormula steps;
+    EXPECT_FALSE(steps.compile(*integral));
+    // More steps than a formula keeps: a sum of 100 terms.
+    std::string long_sum = "x";
+    for (int n = 0; n < 99; ++n) long_sum += "+x";
+    ExprTree sum = parse_formula(context, long_sum);
+    ASSERT_FALSE(context.syntax_error);
+    EXPECT_FALSE(steps.compile(*sum));
 }
 
 // The one-point-at-a-time sampling the blocks must reproduce.
@@ -197,9 +197,12 @@ TEST(FormulaSampling, BlocksDrawAndTallyAsPointsOneAtATime) {
         for (std::uint32_t seed : {1u, 977u, 40213u}) {
             FormulaContext block_context;
             FormulaContext point_context;
-            std::optional<equivalence::ParsedPair> pair = equivalence::parse_pair(block_context, first, second, 200);
+            NodePool pool;
+            std::optional<equivalence::ParsedPair> pair =
+                equivalence::parse_pair(block_context, first, second, 200, pool);
             if (!pair) continue;
-            equivalence::compile_pair(*pair);
+            equivalence::CompiledPair compiled;
+            equivalence::compile_pair(*pair, compiled);
             RandomGenerator block_random;
             RandomGenerator point_random;
             block_random.seed(seed);

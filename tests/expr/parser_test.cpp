@@ -112,6 +112,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Inputs past every fixed capacity are refused, never overrun (the suite also runs under the
 // address and undefined-behaviour sanitizers).
+// Trees built from a node pool are the trees built from the heap, also once the pool's room is
+// used up mid-tree, and they can be tidied (nodes replaced, heap nodes hung into pool ones)
+// and released like any other.
+TEST(ParserNodePool, BuildsTheSameTreesAsTheHeap) {
+    std::string long_sum = "x";
+    for (int n = 0; n < 150; ++n) long_sum += "+" + std::to_string(n % 7) + "x";
+    for (const std::string& text : {std::string("2x" SUP "2" SUB "-3x+1"), std::string(FRAC("sin x", "1+0x")),
+                                    std::string(ROOT("x+0") "|y-0|"), long_sum}) {
+        FormulaContext context;
+        NodePool pool;
+        ExprTree pooled = parse_formula(context, text, &pool);
+        ASSERT_FALSE(context.syntax_error) << text;
+        ExprTree heap = parse_formula(context, text);
+        EXPECT_EQ(tree_text(pooled.get()), tree_text(heap.get()));
+        simplify_tree(pooled);
+        simplify_tree(heap);
+        std::string pooled_text;
+        std::string heap_text;
+        print_formula(*pooled, pooled_text);
+        print_formula(*heap, heap_text);
+        EXPECT_EQ(pooled_text, heap_text);
+    }
+}
+
 TEST(ParserCapacity, LongNumerals) {
     FormulaContext context;
     const std::string digits29(29, '9');
