@@ -16,6 +16,7 @@ namespace {
 
 using Lanes = std::array<double, kBlockPoints>;
 using Flags = std::array<bool, kBlockPoints>;
+using PointLoop = CompiledFormula::PointLoop;
 
 bool is_leaf(const ExprNode& node) {
     return (node.kind == NodeKind::numeral || node.kind == NodeKind::named_value) && !node.left && !node.right;
@@ -58,29 +59,32 @@ void read_variable(const Lanes& letters, int count, Lanes& out, Flags& undefined
     }
 }
 
-// left := left (kind) right at every point that still has a value.
-void operate(NodeKind kind, Lanes& left, const Lanes& right, int count, Flags& undefined) {
-    const auto n = static_cast<std::size_t>(count);
-    switch (kind) {
-        case NodeKind::sum:
-            for (std::size_t i = 0; i < n; ++i) settle(left[i] + right[i], left[i], undefined[i]);
-            return;
-        case NodeKind::difference:
-            for (std::size_t i = 0; i < n; ++i) settle(left[i] - right[i], left[i], undefined[i]);
-            return;
-        case NodeKind::product:
-            for (std::size_t i = 0; i < n; ++i) settle(left[i] * right[i], left[i], undefined[i]);
-            return;
-        default:
-            for (std::size_t i = 0; i < n; ++i)
-                if (!undefined[i]) settle(compute_node(kind, left[i], right[i]), left[i], undefined[i]);
-            return;
-    }
+// slot := kind(slot, right) at every point that still has a value (right 0 for a function).
+// With the kind fixed, each kind's arithmetic becomes a loop of its own.
+template <NodeKind kKind>
+void each_point(Lanes& operand, const Lanes* right, int count, Flags& undefined) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+        if (!undefined[i]) settle(compute_node(kKind, operand[i], right ? (*right)[i] : 0.0), operand[i], undefined[i]);
 }
 
-void apply_function(NodeKind kind, Lanes& operand, int count, Flags& undefined) {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-        if (!undefined[i]) settle(compute_node(kind, operand[i], 0.0), operand[i], undefined[i]);
+template <NodeKind... kKinds>
+constexpr std::array<PointLoop, 256> point_loops() {
+    std::array<PointLoop, 256> loops{};
+    ((loops[static_cast<std::size_t>(kKinds)] = &each_point<kKinds>), ...);
+    return loops;
+}
+
+// The loop of every operator and function kind, by its code.
+constexpr std::array<PointLoop, 256> kPointLoops =
+    point_loops<NodeKind::sum, NodeKind::difference, NodeKind::product, NodeKind::quotient, NodeKind::power,
+                NodeKind::factorial, NodeKind::absolute_value, NodeKind::square_root, NodeKind::ln, NodeKind::log,
+                NodeKind::exp, NodeKind::sin, NodeKind::cos, NodeKind::tan, NodeKind::cot, NodeKind::sec,
+                NodeKind::csc, NodeKind::arcsin, NodeKind::arccos, NodeKind::arctan, NodeKind::arccot,
+                NodeKind::arcsec, NodeKind::arccsc>();
+
+PointLoop loop_of(NodeKind kind) {
+    const auto code = static_cast<std::size_t>(kind);
+    return code < kPointLoops.size() ? kPointLoops[code] : nullptr;
 }
 
 }  // namespace
@@ -99,18 +103,18 @@ bool CompiledFormula::add(const Step& step) {
 
 // A numeral or constant equal to the undefined marker makes every value undefined; such a
 // formula is left to the tree walk.
-bool CompiledFormula::append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, NodeKind kind) {
+bool CompiledFormula::append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, PointLoop loop) {
     if (leaf.variable >= 0) {
         if (leaf.variable >= kVariableCount) return false;
         slots_read_ |= 1u << leaf.variable;
-        return add({variable_op, kind, leaf.variable, 0.0});
+        return add({variable_op, loop, leaf.variable, 0.0});
     }
     if (leaf.value == kUndefinedMarker) return false;
-    return add({number_op, kind, -1, leaf.value});
+    return add({number_op, loop, -1, leaf.value});
 }
 
 bool CompiledFormula::append(const ExprNode& node) {
-    if (is_leaf(node)) return append_leaf(node, Op::push_variable, Op::push_number, node.kind);
+    if (is_leaf(node)) return append_leaf(node, Op::push_variable, Op::push_number, nullptr);
     // An operator node reads its own value field only; one bound to a variable is left to the
     // tree walk, as is every kind the steps do not know.
     if (node.variable >= 0) return false;
@@ -121,14 +125,15 @@ bool CompiledFormula::append(const ExprNode& node) {
         // x + y and x·y are y + x and y·x exactly, so a leaf on the left can be taken last.
         if (is_leaf(*left) && !is_leaf(*right) && is_commutative(node.kind)) std::swap(left, right);
         if (!append(*left)) return false;
-        if (is_leaf(*right)) return append_leaf(*right, Op::with_variable, Op::with_number, node.kind);
+        const PointLoop loop = loop_of(node.kind);
+        if (is_leaf(*right)) return append_leaf(*right, Op::with_variable, Op::with_number, loop);
         if (!append(*right)) return false;
-        return add({Op::with_stacked, node.kind, -1, 0.0});
+        return add({Op::with_stacked, loop, -1, 0.0});
     }
     if (takes_one_operand(node.kind)) {
         if (!node.left || node.right) return false;
         if (!append(*node.left)) return false;
-        return add({Op::apply_function, node.kind, -1, 0.0});
+        return add({Op::apply_function, loop_of(node.kind), -1, 0.0});
     }
     return false;
 }
@@ -150,7 +155,7 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
                 std::fill_n(stack[top++].begin(), count, step.number);
                 continue;
             case Op::apply_function:
-                apply_function(step.kind, stack[top - 1], count, undefined);
+                step.loop(stack[top - 1], nullptr, count, undefined);
                 continue;
             case Op::with_stacked: right = &stack[--top]; break;
             case Op::with_variable:
@@ -158,7 +163,7 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
                 break;
             case Op::with_number: std::fill_n(operand.begin(), count, step.number); break;
         }
-        operate(step.kind, stack[top - 1], *right, count, undefined);
+        step.loop(stack[top - 1], right, count, undefined);
     }
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         out.value[i] = stack[0][i];

@@ -44,6 +44,12 @@ public:
     // The formula variables the steps read, one bit per slot.
     std::uint32_t slots_read() const { return slots_read_; }
 
+    // One operator's or function's work over a block: operand := kind(operand, right) at every
+    // point that still has a value (no right operand for a function).
+    using PointLoop = void (*)(std::array<double, kBlockPoints>& operand,
+                               const std::array<double, kBlockPoints>* right, int count,
+                               std::array<bool, kBlockPoints>& undefined);
+
 private:
     // Room for the steps of formulas as long as answers and keys are; kept inside the object,
     // so that compiling allocates nothing.
@@ -66,14 +72,14 @@ private:
 
     struct Step {
         Op op;
-        NodeKind kind;  // the operator or function
-        int variable;   // the formula variable read
-        double number;  // the number pushed or taken
+        PointLoop loop;  // the operator or function
+        int variable;    // the formula variable read
+        double number;   // the number pushed or taken
     };
 
     // Appends the steps of `node`, its operands' first; false when it cannot.
     bool append(const ExprNode& node);
-    bool append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, NodeKind kind);
+    bool append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, PointLoop loop);
 
     bool add(const Step& step);
 

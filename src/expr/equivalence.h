@@ -13,14 +13,11 @@
 #include <vector>
 
 #include "expr/formula_context.h"
+#include "expr/nearly_equal.h"
 #include "platform/random.h"
 
 namespace qx::expr {
 
-// The equality of grading: both values below 1e-8 in magnitude, or a difference below a
-// thousandth of the smallest power of ten above abs(a) (at least 1e-11). The scale comes from
-// the first value only, so the test is not symmetric.
-bool nearly_equal(double a, double b);
 
 // The lists of match_sets hold at most this many elements a side; longer lists never match.
 inline constexpr std::size_t kMatchSetCapacity = 10;

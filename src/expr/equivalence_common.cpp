@@ -1,13 +1,7 @@
-// The shared pieces of the equivalence tests: the grading equality nearly_equal, the leading
-// protected region, working copies of texts, the letters a text uses and the constant scan.
+// The shared pieces of the equivalence tests: the leading protected region, working copies of texts, the letters a text uses and the constant scan.
 #include "expr/equivalence.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
 #include <cmath>
-#include <limits>
 
 #include "expr/equivalence_internal.h"
 #include "expr/expr.h"
@@ -15,56 +9,6 @@
 #include "mathtext/formula_routines.h"
 
 namespace qx::expr {
-
-namespace {
-
-constexpr double kMagnitudeStart = 1e-11;
-constexpr double kMagnitudeStep = 10.0;
-constexpr double kZeroBand = 1e-8;
-constexpr double kRelativeTolerance = 0.001;
-
-// The finite scales 1e-11, 1e-10, ... 1e308 as repeated steps of 10 make them; the next
-// step is infinite. The double nearest 1e-11 lies just below it, so the steps stay just below
-// the powers of ten.
-constexpr int kScaleCount = 320;
-constexpr std::array<double, kScaleCount> kScales = [] {
-    std::array<double, kScaleCount> scales{};
-    double scale = kMagnitudeStart;
-    for (std::size_t i = 0; i < scales.size(); ++i) {
-        scales[i] = scale;
-        if (i + 1 < scales.size()) scale *= kMagnitudeStep;
-    }
-    return scales;
-}();
-static_assert(kScales[kScaleCount - 1] > 1e307);
-
-// The first step not below `magnitude`: the smallest step strictly above it unless it is one.
-// The search starts a step or two below the answer, estimated from the binary exponent (the
-// magnitude is a normal number here, so its exponent field is its exponent), and never past it;
-// NaN gets the first step, as any comparison with it is false.
-double scale_of(double magnitude) {
-    if (!(magnitude > kScales[0])) return kScales[0];
-    if (magnitude > kScales[kScaleCount - 1]) return std::numeric_limits<double>::infinity();
-    constexpr double kDecimalsPerBit = 0.30103;
-    constexpr int kExponentBias = 1023;
-    constexpr int kMantissaBits = 52;
-    constexpr int kStepsBelowAnswer = 10;
-    const int exponent =
-        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> kMantissaBits) & 0x7FF) - kExponentBias;
-    auto index = static_cast<std::size_t>(std::max(0, static_cast<int>(exponent * kDecimalsPerBit) + kStepsBelowAnswer));
-    while (magnitude > kScales[index]) ++index;
-    return kScales[index];
-}
-
-}  // namespace
-
-bool nearly_equal(double a, double b) {
-    // The smallest power of ten (as the steps make it) that is not below abs(a). A value that
-    // is not finite gets an infinite scale or fails the comparison below.
-    const double scale = scale_of(std::fabs(a));
-    if (std::fabs(a) < kZeroBand && std::fabs(b) < kZeroBand) return true;
-    return kRelativeTolerance * scale > std::fabs(a - b);
-}
 
 std::string_view strip_protected_prefix(std::string_view text) {
     if (text.empty() || static_cast<Code>(text[0]) != mathtext::MT_PROTECT_OPEN) return text;
@@ -82,10 +26,16 @@ std::string first_constant_text(FormulaContext& context, std::string_view text) 
 
 namespace equivalence {
 
-std::optional<std::string> working_text(std::string_view text, std::size_t buffer_bytes) {
+std::optional<std::string_view> working_view(std::string_view text, std::size_t buffer_bytes) {
     const std::string_view stripped = strip_protected_prefix(text.substr(0, text.find('\0')));
     if (stripped.size() + 1 > buffer_bytes) return std::nullopt;
-    return std::string(stripped);
+    return stripped;
+}
+
+std::optional<std::string> working_text(std::string_view text, std::size_t buffer_bytes) {
+    const std::optional<std::string_view> view = working_view(text, buffer_bytes);
+    if (!view) return std::nullopt;
+    return std::string(*view);
 }
 
 void note_letters(std::string_view text, LetterSet& letters) {

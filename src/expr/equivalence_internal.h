@@ -18,6 +18,8 @@ namespace qx::expr::equivalence {
 // `buffer_bytes` bytes (the terminator included); nothing when it does not fit, so that an
 // over-long text compares as false.
 std::optional<std::string> working_text(std::string_view text, std::size_t buffer_bytes);
+// The same text as a view into `text`, for readers that do not change it.
+std::optional<std::string_view> working_view(std::string_view text, std::size_t buffer_bytes);
 
 // Which formula variables the letters of a text name (upper and lower case alike).
 using LetterSet = std::array<bool, kVariableCount>;

@@ -2,10 +2,11 @@
 // compared; the points are then read in order, and where one ends its centre early (a formula
 // without a value there) the generator is set back to just after that point and the next block
 // starts from the next centre, as one-at-a-time sampling would have drawn it. A block is one
-// centre after such a break and doubles after each block read to its end.
+// centre at first and after such a break, and ten centres after a block read to its end.
 #include "expr/formula_sampling.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "expr/equivalence.h"
 #include "expr/expr.h"
@@ -43,13 +44,10 @@ std::uint32_t slots_of(const ParsedPair& pair) {
 // Formula variables the steps read that are none of the pair's letters keep, at every point,
 // the value the context holds.
 void broadcast_other_slots(const FormulaContext& context, const ParsedPair& pair, PointBlock& points) {
-    std::uint32_t others = 0;
-    if (pair.first.steps) others |= pair.first.steps->slots_read();
-    if (pair.second.steps) others |= pair.second.steps->slots_read();
-    others &= ~slots_of(pair);
-    for (int slot = 0; slot < kVariableCount; ++slot)
-        if ((others >> slot) & 1u)
-            points.letters[static_cast<std::size_t>(slot)].fill(context.variables[static_cast<std::size_t>(slot)]);
+    for (std::uint32_t others = pair.other_slots; others != 0; others &= others - 1) {
+        const auto slot = static_cast<std::size_t>(std::countr_zero(others));
+        points.letters[slot].fill(context.variables[slot]);
+    }
 }
 
 // Puts the letters of point `index` into the formula variables.
@@ -74,6 +72,21 @@ void evaluate_formula(FormulaContext& context, const ParsedPair& pair, const Sam
     }
 }
 
+// Both formulas' values at the points of a block, and where they are nearly equal (worked
+// out for every point at once, before the points are read in order).
+struct BlockValues {
+    PointValues a;
+    PointValues b;
+    std::array<bool, kBlockPoints> agree;
+};
+
+void evaluate_pair(FormulaContext& context, const ParsedPair& pair, const PointBlock& points, BlockValues& values) {
+    evaluate_formula(context, pair, pair.first, points, values.a);
+    evaluate_formula(context, pair, pair.second, points, values.b);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(points.count); ++i)
+        values.agree[i] = nearly_equal(values.a.value[i], values.b.value[i]);
+}
+
 // Leaves the formula variables and the generator as comparing up to point `index` one at a
 // time would have left them.
 void settle_at(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
@@ -84,14 +97,15 @@ void settle_at(FormulaContext& context, RandomGenerator& random, const ParsedPai
 
 // Tallies point `index` on its side of 0. A point where either formula has no value is not
 // compared.
-PointVerdict tally_point(const PointValues& a, const PointValues& b, int index, std::size_t side,
-                         SampleTally& tally) {
+PointVerdict tally_point(const BlockValues& values, int index, std::size_t side, SampleTally& tally) {
     const auto i = static_cast<std::size_t>(index);
-    if (a.defined[i]) tally.defined[0][side] = true;
-    if (b.defined[i]) tally.defined[1][side] = true;
-    if (a.defined[i] != b.defined[i]) tally.only_one_defined[side] = true;
-    if (!a.defined[i] || !b.defined[i]) return PointVerdict::not_compared;
-    if (!nearly_equal(a.value[i], b.value[i])) return PointVerdict::differ;
+    const bool a = values.a.defined[i];
+    const bool b = values.b.defined[i];
+    if (a) tally.defined[0][side] = true;
+    if (b) tally.defined[1][side] = true;
+    if (a != b) tally.only_one_defined[side] = true;
+    if (!a || !b) return PointVerdict::not_compared;
+    if (!values.agree[i]) return PointVerdict::differ;
     ++tally.matches;
     return PointVerdict::agree;
 }
@@ -121,8 +135,8 @@ void plan_centres(const FormulaContext& context, RandomGenerator& random, const 
 
 std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view first, std::string_view second,
                                      std::size_t buffer_bytes, NodePool& pool) {
-    const std::optional<std::string> a = working_text(first, buffer_bytes);
-    const std::optional<std::string> b = working_text(second, buffer_bytes);
+    const std::optional<std::string_view> a = working_view(first, buffer_bytes);
+    const std::optional<std::string_view> b = working_view(second, buffer_bytes);
     if (!a || !b) return std::nullopt;
     ParsedPair pair;
     note_letters(*a, pair.letters);
@@ -139,24 +153,26 @@ std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view f
 void compile_pair(ParsedPair& pair, CompiledPair& compiled) {
     pair.first.steps = compiled.first.compile(*pair.first.tree) ? &compiled.first : nullptr;
     pair.second.steps = compiled.second.compile(*pair.second.tree) ? &compiled.second : nullptr;
+    std::uint32_t read = 0;
+    if (pair.first.steps) read |= pair.first.steps->slots_read();
+    if (pair.second.steps) read |= pair.second.steps->slots_read();
+    pair.other_slots = read & ~slots_of(pair);
 }
 
 bool sample_centres(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
                     std::span<const double> centres, SampleTally& tally) {
     PlannedBlock block;
-    PointValues a;
-    PointValues b;
+    BlockValues values;
     std::size_t next = 0;
-    std::size_t window = 4;
+    std::size_t window = 1;
     while (next < centres.size()) {
         const std::size_t count = std::min({window, centres.size() - next, kCentresPerBlock});
         plan_centres(context, random, pair, centres.subspan(next, count), block);
-        evaluate_formula(context, pair, pair.first, block.points, a);
-        evaluate_formula(context, pair, pair.second, block.points, b);
+        evaluate_pair(context, pair, block.points, values);
         int last = block.points.count - 1;
         std::size_t centres_read = count;
         for (int i = 0; i <= last; ++i) {
-            const PointVerdict verdict = tally_point(a, b, i, block.side[static_cast<std::size_t>(i)], tally);
+            const PointVerdict verdict = tally_point(values, i, block.side[static_cast<std::size_t>(i)], tally);
             if (verdict == PointVerdict::differ) {
                 settle_at(context, random, pair, block, i);
                 return false;
@@ -169,7 +185,7 @@ bool sample_centres(FormulaContext& context, RandomGenerator& random, const Pars
         }
         settle_at(context, random, pair, block, last);
         next += centres_read;
-        window = centres_read == count ? window * 2 : 1;
+        window = centres_read == count ? kCentresPerBlock : 1;
     }
     return true;
 }
@@ -187,12 +203,10 @@ bool sample_whole_numbers(FormulaContext& context, RandomGenerator& random, cons
     }
     block.points.count = kWholeNumberPoints;
     broadcast_other_slots(context, pair, block.points);
-    PointValues a;
-    PointValues b;
-    evaluate_formula(context, pair, pair.first, block.points, a);
-    evaluate_formula(context, pair, pair.second, block.points, b);
+    BlockValues values;
+    evaluate_pair(context, pair, block.points, values);
     for (int i = 0; i < kWholeNumberPoints; ++i) {
-        if (tally_point(a, b, i, 0, tally) == PointVerdict::differ) {
+        if (tally_point(values, i, 0, tally) == PointVerdict::differ) {
             settle_at(context, random, pair, block, i);
             return false;
         }

@@ -28,6 +28,9 @@ struct ParsedPair {
     LetterSet letters{};
     std::array<int, kVariableCount> slots{};
     int slot_count = 0;
+    // Formula variables the compiled steps read that are none of the letters (set by
+    // compile_pair): every point keeps the context's value for them.
+    std::uint32_t other_slots = 0;
     SampledFormula first;
     SampledFormula second;
 };

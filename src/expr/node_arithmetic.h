@@ -42,10 +42,19 @@ inline Result factorial(double x) {
 constexpr double kGuardFreeExponent = 64.0;
 constexpr double kGuardFreeBase = 1e4;
 
+// Whether y has no fractional part, as y == trunc(y) tells, without the library call the
+// baseline instruction set needs for trunc: below 2^52 a whole number survives the round trip
+// through a 64-bit integer; from there on every double is whole, and NaN never is.
+inline bool is_whole(double y) {
+    constexpr double kAllWhole = 4503599627370496.0;  // 2^52
+    if (!(std::fabs(y) < kAllWhole)) return !std::isnan(y);
+    return static_cast<double>(static_cast<long long>(y)) == y;
+}
+
 // Besides a negative base under a fractional exponent, refuses what would overflow, judged by
 // y·ln(|x| + 0.01), and a zero base under a negative exponent.
 inline Result power(double x, double y) {
-    if (x < 0.0 && y != std::trunc(y)) return kNoValue;
+    if (x < 0.0 && !is_whole(y)) return kNoValue;
     const bool guard_needed = !(std::fabs(y) <= kGuardFreeExponent && std::fabs(x) < kGuardFreeBase);
     if (guard_needed && y * std::log(std::fabs(x) + kPowerGuardOffset) > std::log(kPowerGuardLimit)) {
         return kNoValue;
@@ -76,7 +85,7 @@ inline Result reciprocal_arc(double x, double (*arc_function)(double)) {
 
 // The value of a node of an operator or function kind from its operands' values (the right
 // operand 0 for a function), or NaN where it has none. The result may also be infinite.
-inline double compute_node(NodeKind kind, double x, double y) {
+[[gnu::always_inline]] inline double compute_node(NodeKind kind, double x, double y) {
     using namespace arithmetic;
     switch (kind) {
         case NodeKind::sum: return x + y;
