@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "expr/expr_node.h"
@@ -44,11 +45,11 @@ public:
     // The formula variables the steps read, one bit per slot.
     std::uint32_t slots_read() const { return slots_read_; }
 
-    // One operator's or function's work over a block: operand := kind(operand, right) at every
-    // point that still has a value (no right operand for a function).
-    using PointLoop = void (*)(std::array<double, kBlockPoints>& operand,
-                               const std::array<double, kBlockPoints>* right, int count,
-                               std::array<bool, kBlockPoints>& undefined);
+    // One operator's or function's work over a block: operand[i] := kind(operand[i],
+    // right[i * stride]) at every point that still has a value (stride 0 for a number, and for
+    // a function, whose right operand is 0).
+    using PointLoop = void (*)(double* operand, const double* right, std::size_t stride, int count,
+                               bool* undefined);
 
 private:
     // Room for the steps of formulas as long as answers and keys are; kept inside the object,
@@ -72,20 +73,25 @@ private:
 
     struct Step {
         Op op;
-        PointLoop loop;  // the operator or function
+        NodeKind kind;   // the operator or function
+        PointLoop loop;  // its work over a block
         int variable;    // the formula variable read
         double number;   // the number pushed or taken
     };
 
     // Appends the steps of `node`, its operands' first; false when it cannot.
     bool append(const ExprNode& node);
-    bool append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, PointLoop loop);
-
+    bool append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, NodeKind kind);
+    // Adds a step, first working out at once what needs no formula variable: an operator or
+    // function applied to numbers becomes the number it gives.
     bool add(const Step& step);
+    bool fold(const Step& step);
 
     std::array<Step, kStepRoom> steps_;
     int step_count_ = 0;
     std::uint32_t slots_read_ = 0;
+    // A part without formula variables has no value: then no point has one.
+    bool never_defined_ = false;
 };
 
 }  // namespace qx::expr
