@@ -1,11 +1,12 @@
 // Compilation of a tree into postfix steps and their evaluation over a block of points. The
 // tree walk checks every operand (and the root) against the undefined marker and every result
 // for being finite; the steps check every value they take or make the same way, so both agree.
-// A point without a value carries 0 onwards, so that later steps compute only with numbers.
+// A point without a value carries NaN onwards, which no step computes with.
 #include "expr/compiled_formula.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "expr/formula_context.h"
 #include "expr/node_arithmetic.h"
@@ -15,7 +16,6 @@ namespace qx::expr {
 namespace {
 
 using Lanes = std::array<double, kBlockPoints>;
-using Flags = std::array<bool, kBlockPoints>;
 using PointLoop = CompiledFormula::PointLoop;
 
 constexpr double kNoRightOperand = 0.0;
@@ -44,55 +44,59 @@ inline bool unusable(double value) {
     return !std::isfinite(value) || value == kUndefinedMarker;
 }
 
-// Keeps a result where it is usable; elsewhere the point has no value and carries 0.
-inline void settle(double result, double& slot, bool& undefined) {
-    const bool bad = unusable(result);
-    undefined = undefined || bad;
-    slot = bad ? 0.0 : result;
+// A point without a value carries NaN: sums, differences and products pass it on by
+// themselves, and every other step passes it by without computing.
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+inline double settled(double result) {
+    return unusable(result) ? kNoValue : result;
 }
 
 // A variable's values as operands: the undefined marker leaves the point without a value.
-void read_variable(const Lanes& letters, int count, Lanes& out, Flags& undefined) {
+void read_variable(const Lanes& letters, int count, double* out) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+        out[i] = letters[i] == kUndefinedMarker ? kNoValue : letters[i];
+}
+
+// Each kind's arithmetic as a loop of its own.
+template <NodeKind kKind>
+void each_point(double* operand, const double* right, std::size_t stride, int count) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const double value = letters[i];
-        const bool unbound = value == kUndefinedMarker;
-        undefined[i] = undefined[i] || unbound;
-        out[i] = unbound ? 0.0 : value;
+        const double x = operand[i];
+        const double y = right[i * stride];
+        operand[i] = std::isnan(x) || std::isnan(y) ? kNoValue : settled(compute_node(kKind, x, y));
     }
 }
 
-// Each kind's arithmetic as a loop of its own. Points without a value are skipped where the
-// arithmetic could take a branch on its operands; sums, differences and products need no such
-// care, as every operand is a number.
-template <NodeKind kKind>
-void each_point(double* operand, const double* right, std::size_t stride, int count, bool* undefined) {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-        if (!undefined[i]) settle(compute_node(kKind, operand[i], right[i * stride]), operand[i], undefined[i]);
-}
-
 template <typename Arithmetic>
-void every_point(double* operand, const double* right, std::size_t stride, int count, bool* undefined,
-                 Arithmetic arithmetic) {
+void every_point(double* operand, const double* right, std::size_t stride, int count, Arithmetic arithmetic) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-        settle(arithmetic(operand[i], right[i * stride]), operand[i], undefined[i]);
+        operand[i] = settled(arithmetic(operand[i], right[i * stride]));
 }
 
 template <>
-void each_point<NodeKind::sum>(double* operand, const double* right, std::size_t stride, int count,
-                               bool* undefined) {
-    every_point(operand, right, stride, count, undefined, [](double x, double y) { return x + y; });
+void each_point<NodeKind::sum>(double* operand, const double* right, std::size_t stride, int count) {
+    every_point(operand, right, stride, count, [](double x, double y) { return x + y; });
 }
 
 template <>
-void each_point<NodeKind::difference>(double* operand, const double* right, std::size_t stride, int count,
-                                      bool* undefined) {
-    every_point(operand, right, stride, count, undefined, [](double x, double y) { return x - y; });
+void each_point<NodeKind::difference>(double* operand, const double* right, std::size_t stride, int count) {
+    every_point(operand, right, stride, count, [](double x, double y) { return x - y; });
 }
 
 template <>
-void each_point<NodeKind::product>(double* operand, const double* right, std::size_t stride, int count,
-                                   bool* undefined) {
-    every_point(operand, right, stride, count, undefined, [](double x, double y) { return x * y; });
+void each_point<NodeKind::product>(double* operand, const double* right, std::size_t stride, int count) {
+    every_point(operand, right, stride, count, [](double x, double y) { return x * y; });
+}
+
+// x² for x² - 1 and its kin, the commonest power: within the bounds where the overflow guard
+// cannot refuse it, it is the product itself, as the power's own arithmetic makes it.
+void square_points(double* operand, const double*, std::size_t, int count) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        const double x = operand[i];
+        if (std::isnan(x)) continue;
+        operand[i] = settled(std::fabs(x) < arithmetic::kGuardFreeBase ? x * x : arithmetic::power(x, 2.0));
+    }
 }
 
 template <NodeKind... kKinds>
@@ -166,7 +170,8 @@ bool CompiledFormula::append_leaf(const ExprNode& leaf, Op variable_op, Op numbe
         return add({variable_op, kind, loop, leaf.variable, 0.0});
     }
     if (leaf.value == kUndefinedMarker) never_defined_ = true;
-    return add({number_op, kind, loop, -1, leaf.value});
+    const bool squares = number_op == Op::with_number && kind == NodeKind::power && leaf.value == 2.0;
+    return add({number_op, kind, squares ? &square_points : loop, -1, leaf.value});
 }
 
 bool CompiledFormula::append(const ExprNode& node) {
@@ -202,7 +207,6 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
     }
     std::array<Lanes, kStackRoom> stack;
     Lanes operand;
-    Flags undefined{};
     std::size_t top = 0;  // the number of values on the stack
     for (int s = 0; s < step_count_; ++s) {
         const Step& step = steps_[static_cast<std::size_t>(s)];
@@ -210,7 +214,7 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
         std::size_t stride = 1;
         switch (step.op) {
             case Op::push_variable:
-                read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, stack[top++], undefined);
+                read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, stack[top++].data());
                 continue;
             case Op::push_number:
                 std::fill_n(stack[top++].begin(), count, step.number);
@@ -221,18 +225,19 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
                 break;
             case Op::with_stacked: right = stack[--top].data(); break;
             case Op::with_variable:
-                read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, operand, undefined);
+                read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, operand.data());
                 break;
             case Op::with_number:
                 right = &step.number;
                 stride = 0;
                 break;
         }
-        step.loop(stack[top - 1].data(), right, stride, count, undefined.data());
+        step.loop(stack[top - 1].data(), right, stride, count);
     }
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        out.value[i] = stack[0][i];
-        out.defined[i] = !undefined[i];
+        const double value = stack[0][i];
+        out.defined[i] = !std::isnan(value);
+        out.value[i] = out.defined[i] ? value : 0.0;
     }
 }
 

@@ -15,7 +15,8 @@ namespace qx::expr {
 
 inline constexpr int kBlockPoints = 32;
 
-// The formula variables at up to 32 points: letters[slot][point].
+// The formula variables at up to 32 points: letters[slot][point], each a number or infinite
+// (never NaN) or the undefined marker.
 struct PointBlock {
     int count = 0;
     std::array<std::array<double, kBlockPoints>, kVariableCount> letters;
@@ -47,9 +48,8 @@ public:
 
     // One operator's or function's work over a block: operand[i] := kind(operand[i],
     // right[i * stride]) at every point that still has a value (stride 0 for a number, and for
-    // a function, whose right operand is 0).
-    using PointLoop = void (*)(double* operand, const double* right, std::size_t stride, int count,
-                               bool* undefined);
+    // a function, whose right operand is 0). A point without a value holds NaN.
+    using PointLoop = void (*)(double* operand, const double* right, std::size_t stride, int count);
 
 private:
     // Room for the steps of formulas as long as answers and keys are; kept inside the object,

@@ -59,11 +59,15 @@ inline double scale_of(double magnitude) {
 // dozens of values a check.
 inline bool nearly_equal(double a, double b) {
     using namespace tolerance;
+    // The scale is never below abs(a), so a difference below a thousandth of abs(a) passes
+    // whatever the scale; values that agree, the common case, need no scale at all.
+    const double difference = std::fabs(a - b);
+    if (kRelativeTolerance * std::fabs(a) > difference) return true;
     // The smallest power of ten (as the steps make it) that is not below abs(a). A value that
     // is not finite gets an infinite scale or fails the comparison below.
     const double scale = scale_of(std::fabs(a));
     if (std::fabs(a) < kZeroBand && std::fabs(b) < kZeroBand) return true;
-    return kRelativeTolerance * scale > std::fabs(a - b);
+    return kRelativeTolerance * scale > difference;
 }
 
 }  // namespace qx::expr

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,7 +66,8 @@ std::vector<std::string> formula_corpus() {
 // Points near and far, at the edges of domains and at the undefined marker itself.
 PointBlock random_points(std::mt19937& random, int count) {
     static const double kSpecial[] = {0.0, 1.0, -1.0, 0.5, 1e-7, -1e-7, 30.0, 1e5, -1e5, 1e300, 2.0,
-                                      13.0, 12.0, kUndefinedMarker, 3.141592654 / 2};
+                                      13.0, 12.0, kUndefinedMarker, 3.141592654 / 2,
+                                      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
     std::uniform_real_distribution<double> wide(-40.0, 40.0);
     PointBlock points;
     points.count = count;
