@@ -187,6 +187,13 @@ void FormulaParser::scan(std::string_view text) {
 }
 
 ExprTree FormulaParser::parse(std::string_view text, bool& syntax_error) {
+    // A parser may parse one text after another: what an earlier parse left goes first.
+    for (int i = 0; i < operand_count_; ++i) operands_[static_cast<std::size_t>(i)].reset();
+    operator_top_ = 0;
+    operand_count_ = 0;
+    operand_last_ = false;
+    error_ = false;
+    integration_variable_ = 0;
     const std::size_t nul = text.find('\0');
     if (nul != text.npos) text = text.substr(0, nul);
     if (static_cast<int>(text.size()) > kTextCapacity) {

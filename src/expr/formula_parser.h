@@ -27,6 +27,7 @@ public:
     explicit FormulaParser(NodePool* pool = nullptr) : pool_(pool) {}
 
     // Parses the text up to its first 0; `syntax_error` tells whether the tree is a formula.
+    // One parser can parse any number of texts in turn.
     ExprTree parse(std::string_view text, bool& syntax_error);
 
 private:

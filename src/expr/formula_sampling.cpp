@@ -10,6 +10,7 @@
 
 #include "expr/equivalence.h"
 #include "expr/expr.h"
+#include "expr/formula_parser.h"
 
 namespace qx::expr::equivalence {
 
@@ -143,9 +144,11 @@ std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view f
     note_letters(*b, pair.letters);
     for (int slot = 0; slot < kVariableCount; ++slot)
         if (pair.letters[static_cast<std::size_t>(slot)]) pair.slots[static_cast<std::size_t>(pair.slot_count++)] = slot;
-    pair.first.tree = parse_formula(context, *a, &pool);
+    // One parser for both texts, as parse_formula would parse each.
+    FormulaParser parser(&pool);
+    pair.first.tree = parser.parse(*a, context.syntax_error);
     if (context.syntax_error || !pair.first.tree) return std::nullopt;
-    pair.second.tree = parse_formula(context, *b, &pool);
+    pair.second.tree = parser.parse(*b, context.syntax_error);
     if (context.syntax_error || !pair.second.tree) return std::nullopt;
     return pair;
 }

@@ -61,7 +61,8 @@ DecimalRead read_decimal(const char* first, const char* last, double& value, Dec
     if (negative) ++at;
 
     double special = 0;
-    if (const char* end = special_end(at, last, special)) {
+    const bool may_be_special = at != last && !is_digit(*at) && *at != '.';
+    if (const char* end = may_be_special ? special_end(at, last, special) : nullptr) {
         value = negative ? -special : special;
         return {end, std::errc()};
     }
