@@ -58,40 +58,42 @@ void read_variable(const Lanes& letters, int count, double* out) {
         out[i] = letters[i] == kUndefinedMarker ? kNoValue : letters[i];
 }
 
-// Each kind's arithmetic as a loop of its own.
-template <NodeKind kKind>
-void each_point(double* operand, const double* right, std::size_t stride, int count) {
+// Sums, differences and products pass NaN on by themselves.
+constexpr bool passes_nan_on(NodeKind kind) {
+    return kind == NodeKind::sum || kind == NodeKind::difference || kind == NodeKind::product;
+}
+
+// Each kind's arithmetic as a loop of its own, for a right operand that differs from point to
+// point (kStride 1) or is one number (kStride 0).
+template <NodeKind kKind, std::size_t kStride>
+    requires(!passes_nan_on(kKind))
+void each_point(double* operand, const double* right, int count) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         const double x = operand[i];
-        const double y = right[i * stride];
+        const double y = right[i * kStride];
         operand[i] = std::isnan(x) || std::isnan(y) ? kNoValue : settled(compute_node(kKind, x, y));
     }
 }
 
-template <typename Arithmetic>
-void every_point(double* operand, const double* right, std::size_t stride, int count, Arithmetic arithmetic) {
+template <std::size_t kStride, typename Arithmetic>
+void every_point(double* operand, const double* right, int count, Arithmetic arithmetic) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-        operand[i] = settled(arithmetic(operand[i], right[i * stride]));
+        operand[i] = settled(arithmetic(operand[i], right[i * kStride]));
 }
 
-template <>
-void each_point<NodeKind::sum>(double* operand, const double* right, std::size_t stride, int count) {
-    every_point(operand, right, stride, count, [](double x, double y) { return x + y; });
-}
-
-template <>
-void each_point<NodeKind::difference>(double* operand, const double* right, std::size_t stride, int count) {
-    every_point(operand, right, stride, count, [](double x, double y) { return x - y; });
-}
-
-template <>
-void each_point<NodeKind::product>(double* operand, const double* right, std::size_t stride, int count) {
-    every_point(operand, right, stride, count, [](double x, double y) { return x * y; });
+template <NodeKind kKind, std::size_t kStride>
+    requires(passes_nan_on(kKind))
+void each_point(double* operand, const double* right, int count) {
+    every_point<kStride>(operand, right, count, [](double x, double y) {
+        if constexpr (kKind == NodeKind::sum) return x + y;
+        if constexpr (kKind == NodeKind::difference) return x - y;
+        return x * y;
+    });
 }
 
 // x² for x² - 1 and its kin, the commonest power: within the bounds where the overflow guard
 // cannot refuse it, it is the product itself, as the power's own arithmetic makes it.
-void square_points(double* operand, const double*, std::size_t, int count) {
+void square_points(double* operand, const double*, int count) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         const double x = operand[i];
         if (std::isnan(x)) continue;
@@ -99,24 +101,34 @@ void square_points(double* operand, const double*, std::size_t, int count) {
     }
 }
 
-template <NodeKind... kKinds>
-constexpr std::array<PointLoop, 256> point_loops() {
-    std::array<PointLoop, 256> loops{};
-    ((loops[static_cast<std::size_t>(kKinds)] = &each_point<kKinds>), ...);
+using LoopTable = std::array<PointLoop, 256>;
+
+template <std::size_t kStride, NodeKind... kKinds>
+constexpr LoopTable point_loops() {
+    LoopTable loops{};
+    ((loops[static_cast<std::size_t>(kKinds)] = &each_point<kKinds, kStride>), ...);
     return loops;
 }
 
-// The loop of every operator and function kind, by its code.
-constexpr std::array<PointLoop, 256> kPointLoops =
-    point_loops<NodeKind::sum, NodeKind::difference, NodeKind::product, NodeKind::quotient, NodeKind::power,
-                NodeKind::factorial, NodeKind::absolute_value, NodeKind::square_root, NodeKind::ln, NodeKind::log,
-                NodeKind::exp, NodeKind::sin, NodeKind::cos, NodeKind::tan, NodeKind::cot, NodeKind::sec,
-                NodeKind::csc, NodeKind::arcsin, NodeKind::arccos, NodeKind::arctan, NodeKind::arccot,
-                NodeKind::arcsec, NodeKind::arccsc>();
+template <std::size_t kStride>
+constexpr LoopTable kPointLoops =
+    point_loops<kStride, NodeKind::sum, NodeKind::difference, NodeKind::product, NodeKind::quotient,
+                NodeKind::power, NodeKind::factorial, NodeKind::absolute_value, NodeKind::square_root,
+                NodeKind::ln, NodeKind::log, NodeKind::exp, NodeKind::sin, NodeKind::cos, NodeKind::tan,
+                NodeKind::cot, NodeKind::sec, NodeKind::csc, NodeKind::arcsin, NodeKind::arccos,
+                NodeKind::arctan, NodeKind::arccot, NodeKind::arcsec, NodeKind::arccsc>();
 
-PointLoop loop_of(NodeKind kind) {
+// The loop of an operator or function kind, by its code: for a right operand from the stack
+// or a variable, or for one number (a function's right operand is the number 0).
+PointLoop lane_loop(NodeKind kind) {
     const auto code = static_cast<std::size_t>(kind);
-    return code < kPointLoops.size() ? kPointLoops[code] : nullptr;
+    return code < kPointLoops<1>.size() ? kPointLoops<1>[code] : nullptr;
+}
+
+PointLoop number_loop(NodeKind kind, double number = 0.0) {
+    if (kind == NodeKind::power && number == 2.0) return &square_points;
+    const auto code = static_cast<std::size_t>(kind);
+    return code < kPointLoops<0>.size() ? kPointLoops<0>[code] : nullptr;
 }
 
 }  // namespace
@@ -142,7 +154,7 @@ bool CompiledFormula::fold(const Step& step) {
         case Op::with_stacked: {
             const Step right = last;
             --step_count_;
-            return add({Op::with_number, step.kind, step.loop, -1, right.number});
+            return add({Op::with_number, step.kind, number_loop(step.kind, right.number), -1, right.number});
         }
         default: return false;
     }
@@ -163,15 +175,15 @@ bool CompiledFormula::add(const Step& step) {
 
 // A numeral or constant equal to the undefined marker leaves every point without a value.
 bool CompiledFormula::append_leaf(const ExprNode& leaf, Op variable_op, Op number_op, NodeKind kind) {
-    const PointLoop loop = variable_op == Op::push_variable ? nullptr : loop_of(kind);
+    const PointLoop loop = variable_op == Op::push_variable ? nullptr : lane_loop(kind);
     if (leaf.variable >= 0) {
         if (leaf.variable >= kVariableCount) return false;
         slots_read_ |= 1u << leaf.variable;
         return add({variable_op, kind, loop, leaf.variable, 0.0});
     }
     if (leaf.value == kUndefinedMarker) never_defined_ = true;
-    const bool squares = number_op == Op::with_number && kind == NodeKind::power && leaf.value == 2.0;
-    return add({number_op, kind, squares ? &square_points : loop, -1, leaf.value});
+    const PointLoop takes_number = number_op == Op::push_number ? nullptr : number_loop(kind, leaf.value);
+    return add({number_op, kind, takes_number, -1, leaf.value});
 }
 
 bool CompiledFormula::append(const ExprNode& node) {
@@ -188,12 +200,12 @@ bool CompiledFormula::append(const ExprNode& node) {
         if (!append(*left)) return false;
         if (is_leaf(*right)) return append_leaf(*right, Op::with_variable, Op::with_number, node.kind);
         if (!append(*right)) return false;
-        return add({Op::with_stacked, node.kind, loop_of(node.kind), -1, 0.0});
+        return add({Op::with_stacked, node.kind, lane_loop(node.kind), -1, 0.0});
     }
     if (takes_one_operand(node.kind)) {
         if (!node.left || node.right) return false;
         if (!append(*node.left)) return false;
-        return add({Op::apply_function, node.kind, loop_of(node.kind), -1, 0.0});
+        return add({Op::apply_function, node.kind, number_loop(node.kind), -1, 0.0});
     }
     return false;
 }
@@ -211,7 +223,6 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
     for (int s = 0; s < step_count_; ++s) {
         const Step& step = steps_[static_cast<std::size_t>(s)];
         const double* right = operand.data();
-        std::size_t stride = 1;
         switch (step.op) {
             case Op::push_variable:
                 read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, stack[top++].data());
@@ -219,20 +230,14 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
             case Op::push_number:
                 std::fill_n(stack[top++].begin(), count, step.number);
                 continue;
-            case Op::apply_function:
-                right = &kNoRightOperand;
-                stride = 0;
-                break;
+            case Op::apply_function: right = &kNoRightOperand; break;
             case Op::with_stacked: right = stack[--top].data(); break;
             case Op::with_variable:
                 read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, operand.data());
                 break;
-            case Op::with_number:
-                right = &step.number;
-                stride = 0;
-                break;
+            case Op::with_number: right = &step.number; break;
         }
-        step.loop(stack[top - 1].data(), right, stride, count);
+        step.loop(stack[top - 1].data(), right, count);
     }
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         const double value = stack[0][i];

@@ -46,10 +46,10 @@ public:
     // The formula variables the steps read, one bit per slot.
     std::uint32_t slots_read() const { return slots_read_; }
 
-    // One operator's or function's work over a block: operand[i] := kind(operand[i],
-    // right[i * stride]) at every point that still has a value (stride 0 for a number, and for
-    // a function, whose right operand is 0). A point without a value holds NaN.
-    using PointLoop = void (*)(double* operand, const double* right, std::size_t stride, int count);
+    // One operator's or function's work over a block: operand[i] := kind(operand[i], right)
+    // at every point that still has a value, the right operand one per point or one number
+    // for all (a function's is the number 0). A point without a value holds NaN.
+    using PointLoop = void (*)(double* operand, const double* right, int count);
 
 private:
     // Room for the steps of formulas as long as answers and keys are; kept inside the object,
