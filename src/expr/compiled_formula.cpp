@@ -232,9 +232,15 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
                 continue;
             case Op::apply_function: right = &kNoRightOperand; break;
             case Op::with_stacked: right = stack[--top].data(); break;
-            case Op::with_variable:
-                read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, operand.data());
+            case Op::with_variable: {
+                const auto slot = static_cast<std::size_t>(step.variable);
+                // Values without the marker are operands as they stand.
+                if ((points.marked >> slot) & 1u)
+                    read_variable(points.letters[slot], count, operand.data());
+                else
+                    right = points.letters[slot].data();
                 break;
+            }
             case Op::with_number: right = &step.number; break;
         }
         step.loop(stack[top - 1].data(), right, count);

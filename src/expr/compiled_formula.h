@@ -20,6 +20,9 @@ inline constexpr int kBlockPoints = 32;
 struct PointBlock {
     int count = 0;
     std::array<std::array<double, kBlockPoints>, kVariableCount> letters;
+    // The slots where some point may hold the undefined marker, one bit per slot; every slot
+    // unless whoever fills the block knows better.
+    std::uint32_t marked = ~0u;
 };
 
 // A formula's value at each point of a block, and whether it has one there.

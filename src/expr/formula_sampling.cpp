@@ -44,10 +44,13 @@ std::uint32_t slots_of(const ParsedPair& pair) {
 
 // Formula variables the steps read that are none of the pair's letters keep, at every point,
 // the value the context holds.
+// The letters drawn are numbers within 1000.25 of 0, never the marker.
 void broadcast_other_slots(const FormulaContext& context, const ParsedPair& pair, PointBlock& points) {
+    points.marked = 0;
     for (std::uint32_t others = pair.other_slots; others != 0; others &= others - 1) {
         const auto slot = static_cast<std::size_t>(std::countr_zero(others));
         points.letters[slot].fill(context.variables[slot]);
+        if (context.variables[slot] == kUndefinedMarker) points.marked |= 1u << slot;
     }
 }
 

@@ -71,12 +71,17 @@ PointBlock random_points(std::mt19937& random, int count) {
     std::uniform_real_distribution<double> wide(-40.0, 40.0);
     PointBlock points;
     points.count = count;
-    for (auto& slot : points.letters) {
-        for (double& value : slot) {
+    points.marked = 0;
+    for (std::size_t slot = 0; slot < points.letters.size(); ++slot) {
+        // Half the slots hold numbers only, so that both ways of reading a variable are used.
+        const bool numbers_only = random() % 2 == 0;
+        for (double& value : points.letters[slot]) {
             const unsigned choice = random() % 4;
             value = choice == 0 ? kSpecial[random() % std::size(kSpecial)]
                     : choice == 1 ? std::round(wide(random))
                                   : wide(random);
+            if (numbers_only && value == kUndefinedMarker) value = 1.5;
+            if (value == kUndefinedMarker) points.marked |= 1u << slot;
         }
     }
     return points;
