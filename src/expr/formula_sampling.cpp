@@ -24,13 +24,10 @@ constexpr int kWholeNumberPoints = 30;
 constexpr int kWholeNumberRange = 13;
 static_assert(kWholeNumberPoints <= kBlockPoints);
 
-// The points of one block beside their letters: the side of 0 each lies on, which centre of
-// the block it belongs to and its place there, and the generator's state after its letters.
+// The points of one block beside their letters and the generator's state after each point's
+// letters. Around centres, point p is at place p % 3 of the block's centre p / 3.
 struct PlannedBlock {
     PointBlock points;
-    std::array<std::size_t, kBlockPoints> side;
-    std::array<std::size_t, kBlockPoints> centre;
-    std::array<int, kBlockPoints> place;
     std::array<std::uint32_t, kBlockPoints> state_after;
 };
 
@@ -125,9 +122,6 @@ void plan_centres(const FormulaContext& context, RandomGenerator& random, const 
             for (int i = 0; i < pair.slot_count; ++i)
                 block.points.letters[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])][l] =
                     random.next() * kSpreadUnit + centre - kSpreadOffset;
-            block.side[l] = centre < 0 ? 1 : 0;
-            block.centre[l] = c;
-            block.place[l] = place;
             block.state_after[l] = random.state();
         }
     }
@@ -178,15 +172,17 @@ bool sample_centres(FormulaContext& context, RandomGenerator& random, const Pars
         int last = block.points.count - 1;
         std::size_t centres_read = count;
         for (int i = 0; i <= last; ++i) {
-            const PointVerdict verdict = tally_point(values, i, block.side[static_cast<std::size_t>(i)], tally);
+            const std::size_t centre = static_cast<std::size_t>(i) / kPointsPerCentre;
+            const std::size_t side = centres[next + centre] < 0 ? 1 : 0;
+            const PointVerdict verdict = tally_point(values, i, side, tally);
             if (verdict == PointVerdict::differ) {
                 settle_at(context, random, pair, block, i);
                 return false;
             }
             // The rest of this centre's points are never drawn: the next centre starts here.
-            if (verdict == PointVerdict::not_compared && block.place[static_cast<std::size_t>(i)] + 1 < kPointsPerCentre) {
+            if (verdict == PointVerdict::not_compared && i % kPointsPerCentre + 1 < kPointsPerCentre) {
                 last = i;
-                centres_read = block.centre[static_cast<std::size_t>(i)] + 1;
+                centres_read = centre + 1;
             }
         }
         settle_at(context, random, pair, block, last);
@@ -204,7 +200,6 @@ bool sample_whole_numbers(FormulaContext& context, RandomGenerator& random, cons
         for (int i = 0; i < pair.slot_count; ++i)
             block.points.letters[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])][l] =
                 random.next() % kWholeNumberRange;
-        block.side[l] = 0;
         block.state_after[l] = random.state();
     }
     block.points.count = kWholeNumberPoints;
