@@ -118,15 +118,19 @@ def bench_equivalence(pairs):
     with open(table, "w") as f:
         for a, b, v in pairs:
             f.write("%s\t%s\t%s\n" % (escaped(math_text(a)), escaped(math_text(b)), "T" if v else "F"))
-    out = run([os.path.join(BUILD, "qxbench"), "--benchmark_format=json", "--benchmark_min_time=0.5"],
-              env=dict(os.environ, QX_BENCH_PAIRS=table))
-    result = json.loads(out.stdout)["benchmarks"][0]
+    # Every figure of this part is the best of several runs, ours and the anchors' alike: on a
+    # shared machine a run can be slowed by others, never sped up.
+    out = run([os.path.join(BUILD, "qxbench"), "--benchmark_format=json", "--benchmark_min_time=0.2",
+               "--benchmark_repetitions=9"], env=dict(os.environ, QX_BENCH_PAIRS=table))
+    runs = [b for b in json.loads(out.stdout)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+    best = min(runs, key=lambda b: b["real_time"])
     # Wall time per check, as the anchors' figures are.
-    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[result["time_unit"]]
-    ours = result["real_time"] * unit / len(pairs)
-    ours_wrong = int(result["wrong"])
+    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[best["time_unit"]]
+    ours = best["real_time"] * unit / len(pairs)
+    ours_wrong = max(int(b["wrong"]) for b in runs)
 
-    # The symbolic Python library: simplify(a - b) == 0, timed per check in its own process.
+    # The symbolic Python library: simplify(a - b) == 0, timed per check, each run in a process
+    # of its own (its caches start empty, as a user's session would).
     script = os.path.join(WORK, "sym.py")
     with open(script, "w") as f:
         f.write("import sys, time, json\nfrom sympy import *\nx, y = symbols('x y')\n")
@@ -134,19 +138,22 @@ def bench_equivalence(pairs):
         f.write("wrong = 0\nstart = time.perf_counter()\n")
         f.write("for a, b, v in pairs:\n    wrong += (simplify(sympify(a) - sympify(b)) == 0) != v\n")
         f.write("print(json.dumps([(time.perf_counter() - start) / len(pairs), wrong]))\n")
-    sym_time, sym_wrong = json.loads(run(["/usr/bin/python3", script]).stdout)
+    sym_runs = [json.loads(run(["/usr/bin/python3", script]).stdout) for _ in range(3)]
+    sym_time = min(t for t, _ in sym_runs)
+    sym_wrong = max(w for _, w in sym_runs)
 
     # A warm computer-algebra session: every pair checked once to warm it, then timed over
-    # repeated rounds inside the one session.
-    rounds = 20
+    # repeated rounds inside the one session, the best of several stretches of rounds.
+    stretches, rounds = 5, 4
     batch = os.path.join(WORK, "cas.mac")
     checks = ",".join("[%s,%s,%s]" % (maxima_syntax(a), maxima_syntax(b), "true" if v else "false") for a, b, v in pairs)
     with open(batch, "w") as f:
         f.write("display2d:false$\nP:[%s]$\n" % checks)
         f.write("same(p):=is(ratsimp(trigreduce(trigexpand(radcan(p[1]-p[2]))))=0)$\n")
         f.write("W:0$ for p in P do (if same(p)#p[3] then W:W+1)$\n")
-        f.write("T0:elapsed_real_time()$ for r:1 thru %d do for p in P do same(p)$\n" % rounds)
-        f.write("print(\"RESULT\",(elapsed_real_time()-T0)/(%d*length(P)),W)$\n" % rounds)
+        f.write("B:inf$ for s:1 thru %d do (T0:elapsed_real_time(), for r:1 thru %d do for p in P do same(p), "
+                "B:min(B,(elapsed_real_time()-T0)/(%d*length(P))))$\n" % (stretches, rounds, rounds))
+        f.write("print(\"RESULT\",B,W)$\n")
     out = run(["maxima", "--very-quiet", "-b", batch]).stdout
     m = re.search(r"RESULT\s+([0-9.eE+-]+)\s+(\d+)", out)
     cas_time, cas_wrong = float(m.group(1)), int(m.group(2))

@@ -67,24 +67,24 @@ constexpr bool passes_nan_on(NodeKind kind) {
 // point (kStride 1) or is one number (kStride 0).
 template <NodeKind kKind, std::size_t kStride>
     requires(!passes_nan_on(kKind))
-void each_point(double* operand, const double* right, int count) {
+void each_point(double* out, const double* left, const double* right, int count) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const double x = operand[i];
+        const double x = left[i];
         const double y = right[i * kStride];
-        operand[i] = std::isnan(x) || std::isnan(y) ? kNoValue : settled(compute_node(kKind, x, y));
+        out[i] = std::isnan(x) || std::isnan(y) ? kNoValue : settled(compute_node(kKind, x, y));
     }
 }
 
 template <std::size_t kStride, typename Arithmetic>
-void every_point(double* operand, const double* right, int count, Arithmetic arithmetic) {
+void every_point(double* out, const double* left, const double* right, int count, Arithmetic arithmetic) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
-        operand[i] = settled(arithmetic(operand[i], right[i * kStride]));
+        out[i] = settled(arithmetic(left[i], right[i * kStride]));
 }
 
 template <NodeKind kKind, std::size_t kStride>
     requires(passes_nan_on(kKind))
-void each_point(double* operand, const double* right, int count) {
-    every_point<kStride>(operand, right, count, [](double x, double y) {
+void each_point(double* out, const double* left, const double* right, int count) {
+    every_point<kStride>(out, left, right, count, [](double x, double y) {
         if constexpr (kKind == NodeKind::sum) return x + y;
         if constexpr (kKind == NodeKind::difference) return x - y;
         return x * y;
@@ -93,11 +93,11 @@ void each_point(double* operand, const double* right, int count) {
 
 // x² for x² - 1 and its kin, the commonest power: within the bounds where the overflow guard
 // cannot refuse it, it is the product itself, as the power's own arithmetic makes it.
-void square_points(double* operand, const double*, int count) {
+void square_points(double* out, const double* left, const double*, int count) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const double x = operand[i];
-        if (std::isnan(x)) continue;
-        operand[i] = settled(std::fabs(x) < arithmetic::kGuardFreeBase ? x * x : arithmetic::power(x, 2.0));
+        const double x = left[i];
+        out[i] = std::isnan(x) ? x
+                               : settled(std::fabs(x) < arithmetic::kGuardFreeBase ? x * x : arithmetic::power(x, 2.0));
     }
 }
 
@@ -154,7 +154,7 @@ bool CompiledFormula::fold(const Step& step) {
         case Op::with_stacked: {
             const Step right = last;
             --step_count_;
-            return add({Op::with_number, step.kind, number_loop(step.kind, right.number), -1, right.number});
+            return add({Op::with_number, step.kind, number_loop(step.kind, right.number), -1, right.number, -1});
         }
         default: return false;
     }
@@ -168,6 +168,16 @@ bool CompiledFormula::fold(const Step& step) {
 
 bool CompiledFormula::add(const Step& step) {
     if (fold(step)) return true;
+    // A variable pushed only to be taken at once as a left operand is read by the step itself.
+    if (step_count_ > 0 && step.op != Op::with_stacked && step.op != Op::push_variable && step.op != Op::push_number) {
+        Step& last = steps_[static_cast<std::size_t>(step_count_ - 1)];
+        if (last.op == Op::push_variable) {
+            const int left = last.variable;
+            last = step;
+            last.left_variable = left;
+            return true;
+        }
+    }
     if (step_count_ == kStepRoom) return false;
     steps_[static_cast<std::size_t>(step_count_++)] = step;
     return true;
@@ -179,11 +189,11 @@ bool CompiledFormula::append_leaf(const ExprNode& leaf, Op variable_op, Op numbe
     if (leaf.variable >= 0) {
         if (leaf.variable >= kVariableCount) return false;
         slots_read_ |= 1u << leaf.variable;
-        return add({variable_op, kind, loop, leaf.variable, 0.0});
+        return add({variable_op, kind, loop, leaf.variable, 0.0, -1});
     }
     if (leaf.value == kUndefinedMarker) never_defined_ = true;
     const PointLoop takes_number = number_op == Op::push_number ? nullptr : number_loop(kind, leaf.value);
-    return add({number_op, kind, takes_number, -1, leaf.value});
+    return add({number_op, kind, takes_number, -1, leaf.value, -1});
 }
 
 bool CompiledFormula::append(const ExprNode& node) {
@@ -200,12 +210,12 @@ bool CompiledFormula::append(const ExprNode& node) {
         if (!append(*left)) return false;
         if (is_leaf(*right)) return append_leaf(*right, Op::with_variable, Op::with_number, node.kind);
         if (!append(*right)) return false;
-        return add({Op::with_stacked, node.kind, lane_loop(node.kind), -1, 0.0});
+        return add({Op::with_stacked, node.kind, lane_loop(node.kind), -1, 0.0, -1});
     }
     if (takes_one_operand(node.kind)) {
         if (!node.left || node.right) return false;
         if (!append(*node.left)) return false;
-        return add({Op::apply_function, node.kind, number_loop(node.kind), -1, 0.0});
+        return add({Op::apply_function, node.kind, number_loop(node.kind), -1, 0.0, -1});
     }
     return false;
 }
@@ -218,11 +228,19 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
         return;
     }
     std::array<Lanes, kStackRoom> stack;
-    Lanes operand;
+    Lanes right_copy;
+    Lanes left_copy;
+    // A variable's values as they stand when none is the marker, else a copy that has none.
+    const auto lanes_of = [&](int variable, Lanes& copy) -> const double* {
+        const auto slot = static_cast<std::size_t>(variable);
+        if (!((points.marked >> slot) & 1u)) return points.letters[slot].data();
+        read_variable(points.letters[slot], count, copy.data());
+        return copy.data();
+    };
     std::size_t top = 0;  // the number of values on the stack
     for (int s = 0; s < step_count_; ++s) {
         const Step& step = steps_[static_cast<std::size_t>(s)];
-        const double* right = operand.data();
+        const double* right = nullptr;
         switch (step.op) {
             case Op::push_variable:
                 read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, stack[top++].data());
@@ -232,18 +250,15 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
                 continue;
             case Op::apply_function: right = &kNoRightOperand; break;
             case Op::with_stacked: right = stack[--top].data(); break;
-            case Op::with_variable: {
-                const auto slot = static_cast<std::size_t>(step.variable);
-                // Values without the marker are operands as they stand.
-                if ((points.marked >> slot) & 1u)
-                    read_variable(points.letters[slot], count, operand.data());
-                else
-                    right = points.letters[slot].data();
-                break;
-            }
+            case Op::with_variable: right = lanes_of(step.variable, right_copy); break;
             case Op::with_number: right = &step.number; break;
         }
-        step.loop(stack[top - 1].data(), right, count);
+        if (step.left_variable >= 0) {
+            step.loop(stack[top].data(), lanes_of(step.left_variable, left_copy), right, count);
+            ++top;
+        } else {
+            step.loop(stack[top - 1].data(), stack[top - 1].data(), right, count);
+        }
     }
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         const double value = stack[0][i];

@@ -49,10 +49,10 @@ public:
     // The formula variables the steps read, one bit per slot.
     std::uint32_t slots_read() const { return slots_read_; }
 
-    // One operator's or function's work over a block: operand[i] := kind(operand[i], right)
-    // at every point that still has a value, the right operand one per point or one number
-    // for all (a function's is the number 0). A point without a value holds NaN.
-    using PointLoop = void (*)(double* operand, const double* right, int count);
+    // One operator's or function's work over a block: out[i] := kind(left[i], right) at every
+    // point, the right operand one per point or one number for all (a function's is the number
+    // 0); out may be left. A point without a value holds NaN, and keeps it.
+    using PointLoop = void (*)(double* out, const double* left, const double* right, int count);
 
 private:
     // Room for the steps of formulas as long as answers and keys are; kept inside the object,
@@ -78,8 +78,9 @@ private:
         Op op;
         NodeKind kind;   // the operator or function
         PointLoop loop;  // its work over a block
-        int variable;    // the formula variable read
-        double number;   // the number pushed or taken
+        int variable;       // the formula variable read
+        double number;      // the number pushed or taken
+        int left_variable;  // the variable that is the left operand, pushed by the step; or -1
     };
 
     // Appends the steps of `node`, its operands' first; false when it cannot.
