@@ -118,15 +118,14 @@ def bench_equivalence(pairs):
     with open(table, "w") as f:
         for a, b, v in pairs:
             f.write("%s\t%s\t%s\n" % (escaped(math_text(a)), escaped(math_text(b)), "T" if v else "F"))
-    # Every figure of this part is the best of several runs, ours and the anchors' alike: on a
-    # shared machine a run can be slowed by others, never sped up.
+    # Every figure of this part is the median of several runs, ours and the anchors' alike, so
+    # that a run slowed (or favoured) by the rest of a shared machine does not decide it.
     out = run([os.path.join(BUILD, "qxbench"), "--benchmark_format=json", "--benchmark_min_time=0.2",
                "--benchmark_repetitions=9"], env=dict(os.environ, QX_BENCH_PAIRS=table))
     runs = [b for b in json.loads(out.stdout)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
-    best = min(runs, key=lambda b: b["real_time"])
     # Wall time per check, as the anchors' figures are.
-    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[best["time_unit"]]
-    ours = best["real_time"] * unit / len(pairs)
+    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[runs[0]["time_unit"]]
+    ours = median([b["real_time"] for b in runs]) * unit / len(pairs)
     ours_wrong = max(int(b["wrong"]) for b in runs)
 
     # The symbolic Python library: simplify(a - b) == 0, timed per check, each run in a process
@@ -139,24 +138,26 @@ def bench_equivalence(pairs):
         f.write("for a, b, v in pairs:\n    wrong += (simplify(sympify(a) - sympify(b)) == 0) != v\n")
         f.write("print(json.dumps([(time.perf_counter() - start) / len(pairs), wrong]))\n")
     sym_runs = [json.loads(run(["/usr/bin/python3", script]).stdout) for _ in range(3)]
-    sym_time = min(t for t, _ in sym_runs)
+    sym_time = median([t for t, _ in sym_runs])
     sym_wrong = max(w for _, w in sym_runs)
 
     # A warm computer-algebra session: every pair checked once to warm it, then timed over
-    # repeated rounds inside the one session, the best of several stretches of rounds.
-    stretches, rounds = 5, 4
+    # stretches of repeated rounds inside the one session. Its clock ticks in hundredths of a
+    # second, so a stretch is long enough (some 80 ms) for a tick to matter little.
+    stretches, rounds = 5, 20
     batch = os.path.join(WORK, "cas.mac")
     checks = ",".join("[%s,%s,%s]" % (maxima_syntax(a), maxima_syntax(b), "true" if v else "false") for a, b, v in pairs)
     with open(batch, "w") as f:
-        f.write("display2d:false$\nP:[%s]$\n" % checks)
+        f.write("display2d:false$\nlinel:100000$\nP:[%s]$\n" % checks)
         f.write("same(p):=is(ratsimp(trigreduce(trigexpand(radcan(p[1]-p[2]))))=0)$\n")
         f.write("W:0$ for p in P do (if same(p)#p[3] then W:W+1)$\n")
-        f.write("B:inf$ for s:1 thru %d do (T0:elapsed_real_time(), for r:1 thru %d do for p in P do same(p), "
-                "B:min(B,(elapsed_real_time()-T0)/(%d*length(P))))$\n" % (stretches, rounds, rounds))
-        f.write("print(\"RESULT\",B,W)$\n")
+        f.write("S:[]$ for s:1 thru %d do (T0:elapsed_real_time(), for r:1 thru %d do for p in P do same(p), "
+                "S:endcons((elapsed_real_time()-T0)/(%d*length(P)),S))$\n" % (stretches, rounds, rounds))
+        f.write("print(\"RESULT\",W,S)$\n")
     out = run(["maxima", "--very-quiet", "-b", batch]).stdout
-    m = re.search(r"RESULT\s+([0-9.eE+-]+)\s+(\d+)", out)
-    cas_time, cas_wrong = float(m.group(1)), int(m.group(2))
+    m = re.search(r"RESULT\s+(\d+)\s+\[([^\]]*)\]", out)
+    cas_wrong = int(m.group(1))
+    cas_time = median([float(t) for t in m.group(2).split(",")])
 
     n = len(pairs)
     row("equivalence check, %d pairs (wrong verdicts)" % n, "%.2f us (%d)" % (ours * 1e6, ours_wrong))
@@ -164,6 +165,12 @@ def bench_equivalence(pairs):
         "%.0fx faster" % (cas_time / ours), ">= 50x, 0 wrong", yes(cas_time / ours >= 50 and ours_wrong == 0))
     row("  vs symbolic Python simplify", "", "%.2f ms (%d)" % (sym_time * 1e3, sym_wrong),
         "%.0fx faster" % (sym_time / ours), ">= 10000x, 0 wrong", yes(sym_time / ours >= 10000 and ours_wrong == 0))
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
 
 
 def yes(flag):
