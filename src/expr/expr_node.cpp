@@ -14,23 +14,16 @@ void NodeDeleter::operator()(ExprNode* node) const noexcept {
         delete node;
 }
 
-void* NodePool::take() {
-    if (used_ == kRoom) return nullptr;
-    return storage_ + sizeof(ExprNode) * used_++;
+ExprTree make_heap_node() {
+    try {
+        return ExprTree(new ExprNode());
+    } catch (const std::bad_alloc&) {
+        throw FatalError("Out of memory.");
+    }
 }
 
 ExprTree make_node(NodeKind kind, ExprTree left, ExprTree right, NodePool* pool) {
-    ExprTree node;
-    if (void* storage = pool ? pool->take() : nullptr) {
-        node.reset(new (storage) ExprNode());
-        node->pooled = true;
-    } else {
-        try {
-            node.reset(new ExprNode());
-        } catch (const std::bad_alloc&) {
-            throw FatalError("Out of memory.");
-        }
-    }
+    ExprTree node = new_node(pool);
     node->kind = kind;
     node->left = std::move(left);
     node->right = std::move(right);
@@ -38,19 +31,22 @@ ExprTree make_node(NodeKind kind, ExprTree left, ExprTree right, NodePool* pool)
 }
 
 ExprTree make_numeral(double value, NodePool* pool) {
-    ExprTree node = make_node(NodeKind::numeral, nullptr, nullptr, pool);
+    ExprTree node = new_node(pool);
+    node->kind = NodeKind::numeral;
     node->value = value;
     return node;
 }
 
 ExprTree make_constant(double value, NodePool* pool) {
-    ExprTree node = make_node(NodeKind::named_value, nullptr, nullptr, pool);
+    ExprTree node = new_node(pool);
+    node->kind = NodeKind::named_value;
     node->value = value;
     return node;
 }
 
 ExprTree make_variable(int slot, NodePool* pool) {
-    ExprTree node = make_node(NodeKind::named_value, nullptr, nullptr, pool);
+    ExprTree node = new_node(pool);
+    node->kind = NodeKind::named_value;
     node->variable = slot;
     return node;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 namespace qx::expr {
 
@@ -78,7 +79,7 @@ public:
     NodePool& operator=(const NodePool&) = delete;
 
     // Storage for one node, or nullptr when the room is used up.
-    void* take();
+    void* take() { return used_ == kRoom ? nullptr : storage_ + sizeof(ExprNode) * used_++; }
 
 private:
     static constexpr std::size_t kRoom = 128;
@@ -92,6 +93,17 @@ ExprTree make_node(NodeKind kind, ExprTree left = nullptr, ExprTree right = null
 ExprTree make_numeral(double value, NodePool* pool = nullptr);
 ExprTree make_constant(double value, NodePool* pool = nullptr);  // a named value holding pi or e
 ExprTree make_variable(int slot, NodePool* pool = nullptr);      // a named value bound to variable `slot`
+
+// The node itself, from the pool while it has room, else from the heap.
+ExprTree make_heap_node();
+inline ExprTree new_node(NodePool* pool) {
+    if (void* storage = pool ? pool->take() : nullptr) {
+        ExprTree node(new (storage) ExprNode());
+        node->pooled = true;
+        return node;
+    }
+    return make_heap_node();
+}
 
 // True for sin, cos, tan, cot, sec and csc.
 bool is_trigonometric(NodeKind kind);

@@ -114,18 +114,26 @@ PointVerdict tally_point(const BlockValues& values, int index, std::size_t side,
 // Draws the letters of every point of the centres, three to a centre.
 void plan_centres(const FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
                   std::span<const double> centres, PlannedBlock& block) {
-    int lane = 0;
-    for (std::size_t c = 0; c < centres.size(); ++c) {
-        const double centre = centres[c];
-        for (int place = 0; place < kPointsPerCentre; ++place, ++lane) {
-            const auto l = static_cast<std::size_t>(lane);
-            for (int i = 0; i < pair.slot_count; ++i)
-                block.points.letters[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])][l] =
-                    random.next() * kSpreadUnit + centre - kSpreadOffset;
-            block.state_after[l] = random.state();
+    std::size_t lane = 0;
+    if (pair.slot_count == 1) {  // the common case of one letter, without the inner loop
+        double* letter = block.points.letters[static_cast<std::size_t>(pair.slots[0])].data();
+        for (const double centre : centres) {
+            for (int place = 0; place < kPointsPerCentre; ++place, ++lane) {
+                letter[lane] = random.next() * kSpreadUnit + centre - kSpreadOffset;
+                block.state_after[lane] = random.state();
+            }
+        }
+    } else {
+        for (const double centre : centres) {
+            for (int place = 0; place < kPointsPerCentre; ++place, ++lane) {
+                for (int i = 0; i < pair.slot_count; ++i)
+                    block.points.letters[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])][lane] =
+                        random.next() * kSpreadUnit + centre - kSpreadOffset;
+                block.state_after[lane] = random.state();
+            }
         }
     }
-    block.points.count = lane;
+    block.points.count = static_cast<int>(lane);
     broadcast_other_slots(context, pair, block.points);
 }
 
