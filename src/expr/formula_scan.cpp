@@ -39,9 +39,11 @@ bool one_of(Code c, std::string_view set) {
 // Standard decimal conversion of digits and points: the longest valid prefix counts, so
 // 1.2.3 reads as 1.2 and a lone point as 0.
 double decimal_value(std::string_view digits) {
-    const std::size_t point = digits.find('.');
-    const std::size_t second = point == digits.npos ? digits.npos : digits.find('.', point + 1);
-    const std::string_view prefix = digits.substr(0, second);
+    // Up to the second point, if there is one (a plain loop: numerals are a few digits long).
+    std::size_t end = 0;
+    for (int points = 0; end < digits.size(); ++end)
+        if (digits[end] == '.' && ++points == 2) break;
+    const std::string_view prefix = digits.substr(0, end);
     double value = 0.0;
     platform::read_decimal(prefix.data(), prefix.data() + prefix.size(), value,
                            platform::DecimalForm::fixed);
