@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace qx::expr {
@@ -44,8 +44,9 @@ inline double scale_of(double magnitude) {
     constexpr int kExponentBias = 1023;
     constexpr int kMantissaBits = 52;
     constexpr int kStepsBelowAnswer = 10;
-    const int exponent =
-        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> kMantissaBits) & 0x7FF) - kExponentBias;
+    std::uint64_t bits = 0;  // the double's bits (memcpy: the browser build's library has no bit_cast)
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int exponent = static_cast<int>((bits >> kMantissaBits) & 0x7FF) - kExponentBias;
     auto index = static_cast<std::size_t>(std::max(0, static_cast<int>(exponent * kDecimalsPerBit) + kStepsBelowAnswer));
     while (magnitude > kScales[index]) ++index;
     return kScales[index];
