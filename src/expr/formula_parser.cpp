@@ -42,7 +42,7 @@ bool is_minus_one_exponent(const ExprNode* node) {
 // it denotes arcsin x, kept as (arcsin x)¹. A power of a bracketed function, (sin x)⁻¹, stays
 // the power: it is csc x.
 void FormulaParser::rewrite_inverse_function() {
-    ExprNode* node = operand_count_ > 0 ? operands_[static_cast<std::size_t>(operand_count_ - 1)].get() : nullptr;
+    ExprNode* node = operands_.top();
     if (!node || node->kind != NodeKind::power || !node->left || !is_trigonometric(node->left->kind) ||
         !is_minus_one_exponent(node->right.get())) {
         return;
@@ -66,15 +66,15 @@ void FormulaParser::push_operator(Entry entry) {
 }
 
 void FormulaParser::push_operand(ExprTree node) {
-    if (operand_count_ == kOperandRoom) {
+    if (operands_.full()) {
         error_ = true;
         return;
     }
-    operands_[static_cast<std::size_t>(operand_count_++)] = std::move(node);
+    operands_.push(std::move(node));
 }
 
 ExprTree FormulaParser::pop_operand() {
-    return std::move(operands_[static_cast<std::size_t>(--operand_count_)]);
+    return operands_.pop();
 }
 
 // Pops the top operator entry and replaces its operands by the node it builds. An entry with
@@ -87,7 +87,7 @@ void FormulaParser::reduce_one() {
     }
     --operator_top_;
     if (is_binary_entry(entry)) {
-        if (operand_count_ < 2) {
+        if (operands_.size() < 2) {
             error_ = true;
             return;
         }
@@ -95,13 +95,13 @@ void FormulaParser::reduce_one() {
         ExprTree left = pop_operand();
         push_operand(make_node(binary_kind(entry), std::move(left), std::move(right), pool_));
     } else if (is_unary_entry(entry)) {
-        if (operand_count_ < 1) {
+        if (operands_.size() < 1) {
             error_ = true;
             return;
         }
         push_operand(make_node(static_cast<NodeKind>(entry), pop_operand(), nullptr, pool_));
     } else if (entry == entry_of(NodeKind::integral)) {
-        if (operand_count_ < 3) {
+        if (operands_.size() < 3) {
             error_ = true;
             return;
         }
@@ -115,7 +115,7 @@ void FormulaParser::reduce_one() {
         error_ = true;
         return;
     }
-    if (operator_top_ == 0 && operand_count_ != 1) error_ = true;
+    if (operator_top_ == 0 && operands_.size() != 1) error_ = true;
 }
 
 void FormulaParser::reduce_while(std::string_view entries) {
@@ -160,21 +160,21 @@ void FormulaParser::parse_group(std::string_view sub, int capacity) {
         error_ = true;
         return;
     }
-    const int operands_before = operand_count_;
+    const int operands_before = operands_.size();
     push_operator(kGroupMark);
     operand_last_ = false;
     scan(sub);
     reduce_to_group_mark();
-    if (!error_ && operand_count_ != operands_before + 1) error_ = true;
+    if (!error_ && operands_.size() != operands_before + 1) error_ = true;
 }
 
 // Parses one section of an integral inside the integral's group mark, which stays on top.
 void FormulaParser::parse_section(std::string_view sub) {
-    const int operands_before = operand_count_;
+    const int operands_before = operands_.size();
     operand_last_ = false;
     scan(sub);
     reduce_until_group_mark();
-    if (!error_ && operand_count_ != operands_before + 1) error_ = true;
+    if (!error_ && operands_.size() != operands_before + 1) error_ = true;
 }
 
 void FormulaParser::scan(std::string_view text) {
@@ -188,9 +188,8 @@ void FormulaParser::scan(std::string_view text) {
 
 ExprTree FormulaParser::parse(std::string_view text, bool& syntax_error) {
     // A parser may parse one text after another: what an earlier parse left goes first.
-    for (int i = 0; i < operand_count_; ++i) operands_[static_cast<std::size_t>(i)].reset();
+    operands_.clear();
     operator_top_ = 0;
-    operand_count_ = 0;
     operand_last_ = false;
     error_ = false;
     integration_variable_ = 0;
@@ -202,8 +201,8 @@ ExprTree FormulaParser::parse(std::string_view text, bool& syntax_error) {
     }
     scan(text);
     while (!error_ && operator_top_ > 0) reduce_one();
-    syntax_error = error_ || operand_count_ != 1;
-    return operand_count_ > 0 ? std::move(operands_[0]) : nullptr;
+    syntax_error = error_ || operands_.size() != 1;
+    return operands_.size() > 0 ? operands_.take_bottom() : nullptr;
 }
 
 ExprTree parse_formula(FormulaContext& context, std::string_view text, NodePool* pool) {

@@ -6,16 +6,55 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <new>
+#include <utility>
 
 #include "expr/expr_node.h"
 
 namespace qx::expr {
 
+// The parser's operand stack: its slots come into being as it grows and end as it shrinks, so
+// that a parser costs nothing for the room it does not use.
+class OperandStack {
+public:
+    static constexpr int kRoom = 49;
+
+    OperandStack() = default;
+    OperandStack(const OperandStack&) = delete;
+    OperandStack& operator=(const OperandStack&) = delete;
+    ~OperandStack() { clear(); }
+
+    int size() const { return count_; }
+    bool full() const { return count_ == kRoom; }
+    void push(ExprTree node) { new (&slots_[static_cast<std::size_t>(count_++)].tree) ExprTree(std::move(node)); }
+    ExprTree pop() {
+        Slot& slot = slots_[static_cast<std::size_t>(--count_)];
+        ExprTree node = std::move(slot.tree);
+        slot.tree.~ExprTree();
+        return node;
+    }
+    ExprNode* top() const { return count_ > 0 ? slots_[static_cast<std::size_t>(count_ - 1)].tree.get() : nullptr; }
+    // The bottom operand, moved out; its slot stays, empty, until the stack is cleared.
+    ExprTree take_bottom() { return std::move(slots_[0].tree); }
+    void clear() {
+        while (count_ > 0) pop();
+    }
+
+private:
+    union Slot {
+        Slot() {}
+        ~Slot() {}
+        ExprTree tree;
+    };
+    std::array<Slot, kRoom> slots_;
+    int count_ = 0;
+};
+
 class FormulaParser {
 public:
     // Room above the bottom marker of the operator stack, and of the operand stack.
     static constexpr int kOperatorRoom = 49;
-    static constexpr int kOperandRoom = 49;
+    static constexpr int kOperandRoom = OperandStack::kRoom;
     // Largest sub-formulas copied out for a nested parse, and the longest numeral.
     static constexpr int kScriptCapacity = 99;  // exponent, bar content, radicand, argument
     static constexpr int kFractionCapacity = 499;
@@ -78,8 +117,7 @@ private:
 
     std::array<Entry, kOperatorRoom + 1> operators_{};  // operators_[0] is the bottom marker 0
     int operator_top_ = 0;
-    std::array<ExprTree, kOperandRoom> operands_;
-    int operand_count_ = 0;
+    OperandStack operands_;
     bool operand_last_ = false;  // the item just read was a complete operand
     bool error_ = false;
     int integration_variable_ = 0;
