@@ -120,13 +120,16 @@ def bench_equivalence(pairs):
             f.write("%s\t%s\t%s\n" % (escaped(math_text(a)), escaped(math_text(b)), "T" if v else "F"))
     # Every figure of this part is the median of several runs, ours and the anchors' alike, so
     # that a run slowed (or favoured) by the rest of a shared machine does not decide it.
-    out = run([os.path.join(BUILD, "qxbench"), "--benchmark_format=json", "--benchmark_min_time=0.2",
-               "--benchmark_repetitions=9"], env=dict(os.environ, QX_BENCH_PAIRS=table))
-    runs = [b for b in json.loads(out.stdout)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
-    # Wall time per check, as the anchors' figures are.
-    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[runs[0]["time_unit"]]
-    ours = median([b["real_time"] for b in runs]) * unit / len(pairs)
-    ours_wrong = max(int(b["wrong"]) for b in runs)
+    our_times, our_wrong = [], []
+
+    def measure_ours():
+        out = run([os.path.join(BUILD, "qxbench"), "--benchmark_format=json", "--benchmark_min_time=0.2",
+                   "--benchmark_repetitions=5"], env=dict(os.environ, QX_BENCH_PAIRS=table))
+        runs = [b for b in json.loads(out.stdout)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
+        # Wall time per check, as the anchors' figures are.
+        unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[runs[0]["time_unit"]]
+        our_times.extend(b["real_time"] * unit / len(pairs) for b in runs)
+        our_wrong.extend(int(b["wrong"]) for b in runs)
 
     # The symbolic Python library: simplify(a - b) == 0, timed per check, each run in a process
     # of its own (its caches start empty, as a user's session would).
@@ -137,7 +140,12 @@ def bench_equivalence(pairs):
         f.write("wrong = 0\nstart = time.perf_counter()\n")
         f.write("for a, b, v in pairs:\n    wrong += (simplify(sympify(a) - sympify(b)) == 0) != v\n")
         f.write("print(json.dumps([(time.perf_counter() - start) / len(pairs), wrong]))\n")
-    sym_runs = [json.loads(run(["/usr/bin/python3", script]).stdout) for _ in range(3)]
+    # Our runs are spread between the anchors' so that all are timed over the same stretch of
+    # the machine's time.
+    sym_runs = []
+    for _ in range(3):
+        measure_ours()
+        sym_runs.append(json.loads(run(["/usr/bin/python3", script]).stdout))
     sym_time = median([t for t, _ in sym_runs])
     sym_wrong = max(w for _, w in sym_runs)
 
@@ -154,7 +162,11 @@ def bench_equivalence(pairs):
         f.write("S:[]$ for s:1 thru %d do (T0:elapsed_real_time(), for r:1 thru %d do for p in P do same(p), "
                 "S:endcons((elapsed_real_time()-T0)/(%d*length(P)),S))$\n" % (stretches, rounds, rounds))
         f.write("print(\"RESULT\",W,S)$\n")
+    measure_ours()
     out = run(["maxima", "--very-quiet", "-b", batch]).stdout
+    measure_ours()
+    ours = median(our_times)
+    ours_wrong = max(our_wrong)
     m = re.search(r"RESULT\s+(\d+)\s+\[([^\]]*)\]", out)
     cas_wrong = int(m.group(1))
     cas_time = median([float(t) for t in m.group(2).split(",")])
@@ -342,13 +354,19 @@ def bench_operator():
 
 def main():
     pairs = read_pairs()
-    steps = [("equivalence", lambda: bench_equivalence(pairs)), ("loops", bench_loops),
-             ("instructions", bench_instructions), ("operator", bench_operator)]
+    # The instruction counts, which no load changes, run first: a machine that has just built
+    # everything runs slower for a while, and the timed parts come after.
+    steps = [("instructions", bench_instructions), ("equivalence", lambda: bench_equivalence(pairs)),
+             ("loops", bench_loops), ("operator", bench_operator)]
+    sections = {}
     for name, step in steps:
+        del rows[:]
         try:
             step()
         except Exception as error:  # one failing part still leaves the others in the table
             row(name + ": could not be measured", str(error)[:80], "", "", "", "NO")
+        sections[name] = list(rows)
+    rows[:] = [r for name in ("equivalence", "loops", "instructions", "operator") for r in sections[name]]
     header = ("figure", "QX Tutor", "anchor", "ratio", "target", "met")
     lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
     lines += ["| " + " | ".join(r) + " |" for r in rows]
