@@ -223,8 +223,7 @@ bool CompiledFormula::append(const ExprNode& node) {
 void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const {
     const int count = points.count;
     if (never_defined_) {
-        std::fill_n(out.value.begin(), count, 0.0);
-        std::fill_n(out.defined.begin(), count, false);
+        std::fill_n(out.value.begin(), count, kNoValue);
         return;
     }
     std::array<Lanes, kStackRoom> stack;
@@ -260,11 +259,7 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
             step.loop(stack[top - 1].data(), stack[top - 1].data(), right, count);
         }
     }
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const double value = stack[0][i];
-        out.defined[i] = !std::isnan(value);
-        out.value[i] = out.defined[i] ? value : 0.0;
-    }
+    std::copy_n(stack[0].begin(), count, out.value.begin());
 }
 
 }  // namespace qx::expr

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -25,10 +26,12 @@ struct PointBlock {
     std::uint32_t marked = ~0u;
 };
 
-// A formula's value at each point of a block, and whether it has one there.
+// A formula's value at each point of a block: NaN where it has none (a value it has is a
+// number or infinite, never NaN, as the points hold no NaN).
 struct PointValues {
     std::array<double, kBlockPoints> value;
-    std::array<bool, kBlockPoints> defined;
+
+    bool defined(std::size_t point) const { return !std::isnan(value[point]); }
 };
 
 // Compiled in place and never copied: its steps live inside it.

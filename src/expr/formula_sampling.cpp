@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "expr/equivalence.h"
 #include "expr/expr.h"
@@ -68,8 +69,7 @@ void evaluate_formula(FormulaContext& context, const ParsedPair& pair, const Sam
     for (int i = 0; i < points.count; ++i) {
         set_letters(context, pair, points, i);
         const double value = evaluate_tree(context, *formula.tree);
-        out.value[static_cast<std::size_t>(i)] = value;
-        out.defined[static_cast<std::size_t>(i)] = !context.undefined;
+        out.value[static_cast<std::size_t>(i)] = context.undefined ? std::numeric_limits<double>::quiet_NaN() : value;
     }
 }
 
@@ -100,8 +100,8 @@ void settle_at(FormulaContext& context, RandomGenerator& random, const ParsedPai
 // compared.
 PointVerdict tally_point(const BlockValues& values, int index, std::size_t side, SampleTally& tally) {
     const auto i = static_cast<std::size_t>(index);
-    const bool a = values.a.defined[i];
-    const bool b = values.b.defined[i];
+    const bool a = values.a.defined(i);
+    const bool b = values.b.defined(i);
     if (a) tally.defined[0][side] = true;
     if (b) tally.defined[1][side] = true;
     if (a != b) tally.only_one_defined[side] = true;

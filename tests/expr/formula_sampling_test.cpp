@@ -107,8 +107,8 @@ TEST(CompiledFormula, AgreesWithTheTreeWalkAtEveryPoint) {
                     points.letters[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)];
             const double expected = evaluate_tree(context, *tree);
             const auto at = static_cast<std::size_t>(i);
-            ASSERT_EQ(values.defined[at], !context.undefined) << visible(text) << " at point " << i;
-            if (values.defined[at]) {
+            ASSERT_EQ(values.defined(at), !context.undefined) << visible(text) << " at point " << i;
+            if (values.defined(at)) {
                 ASSERT_EQ(std::signbit(values.value[at]), std::signbit(expected)) << visible(text);
                 ASSERT_EQ(values.value[at], expected) << visible(text) << " at point " << i;
             }
