@@ -25,12 +25,45 @@ constexpr int kWholeNumberPoints = 30;
 constexpr int kWholeNumberRange = 13;
 static_assert(kWholeNumberPoints <= kBlockPoints);
 
-// The points of one block beside their letters and the generator's state after each point's
+// The points of one block beside their letters and the generator's state before each point's
 // letters. Around centres, point p is at place p % 3 of the block's centre p / 3.
 struct PlannedBlock {
     PointBlock points;
-    std::array<std::uint32_t, kBlockPoints> state_after;
+    std::array<std::uint32_t, kBlockPoints> state_before;
 };
+
+// The generator's state after k draws from state s is M_k·s + I_k (mod 2^32): letters no formula
+// reads are drawn in one step.
+struct Jump {
+    std::uint32_t multiplier;
+    std::uint32_t increment;
+};
+constexpr std::array<Jump, kVariableCount + 1> kJumps = [] {
+    std::array<Jump, kVariableCount + 1> jumps{};
+    jumps[0] = {1u, 0u};
+    for (std::size_t k = 1; k < jumps.size(); ++k)
+        jumps[k] = {jumps[k - 1].multiplier * RandomGenerator::kMultiplier,
+                    jumps[k - 1].increment * RandomGenerator::kMultiplier + RandomGenerator::kIncrement};
+    return jumps;
+}();
+
+std::uint32_t jumped(std::uint32_t state, int draws) {
+    const Jump& jump = kJumps[static_cast<std::size_t>(draws)];
+    return jump.multiplier * state + jump.increment;
+}
+
+// Draws one point's letters from `state`, keeping those the formulas read; gives the state
+// after them all. `value` makes a letter's value from the number drawn.
+template <typename Value>
+std::uint32_t draw_point(const ParsedPair& pair, std::uint32_t state, PointBlock& points, std::size_t lane,
+                         Value value) {
+    for (int k = 0; k < pair.kept_count; ++k) {
+        const ParsedPair::KeptLetter& letter = pair.kept[static_cast<std::size_t>(k)];
+        state = jumped(state, letter.skipped + 1);
+        points.letters[static_cast<std::size_t>(letter.slot)][lane] = value(RandomGenerator::result_of(state));
+    }
+    return jumped(state, pair.skipped_after);
+}
 
 enum class PointVerdict { agree, differ, not_compared };
 
@@ -89,11 +122,13 @@ void evaluate_pair(FormulaContext& context, const ParsedPair& pair, const PointB
 }
 
 // Leaves the formula variables and the generator as comparing up to point `index` one at a
-// time would have left them.
+// time would have left them: every letter of the point, read or not, is drawn again.
+template <typename Value>
 void settle_at(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
-               const PlannedBlock& block, int index) {
-    set_letters(context, pair, block.points, index);
-    random.seed(block.state_after[static_cast<std::size_t>(index)]);
+               const PlannedBlock& block, int index, Value value) {
+    random.seed(block.state_before[static_cast<std::size_t>(index)]);
+    for (int i = 0; i < pair.slot_count; ++i)
+        context.variables[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])] = value(random.next());
 }
 
 // Tallies point `index` on its side of 0. A point where either formula has no value is not
@@ -111,28 +146,29 @@ PointVerdict tally_point(const BlockValues& values, int index, std::size_t side,
     return PointVerdict::agree;
 }
 
-// Draws the letters of every point of the centres, three to a centre.
+// A letter's value around `centre` from the number drawn.
+struct AroundCentre {
+    double centre;
+    double operator()(int drawn) const { return drawn * kSpreadUnit + centre - kSpreadOffset; }
+};
+
+double whole_number(int drawn) {
+    return drawn % kWholeNumberRange;
+}
+
+// Draws the letters of every point of the centres, three to a centre, leaving the generator
+// after the last.
 void plan_centres(const FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
                   std::span<const double> centres, PlannedBlock& block) {
+    std::uint32_t state = random.state();
     std::size_t lane = 0;
-    if (pair.slot_count == 1) {  // the common case of one letter, without the inner loop
-        double* letter = block.points.letters[static_cast<std::size_t>(pair.slots[0])].data();
-        for (const double centre : centres) {
-            for (int place = 0; place < kPointsPerCentre; ++place, ++lane) {
-                letter[lane] = random.next() * kSpreadUnit + centre - kSpreadOffset;
-                block.state_after[lane] = random.state();
-            }
-        }
-    } else {
-        for (const double centre : centres) {
-            for (int place = 0; place < kPointsPerCentre; ++place, ++lane) {
-                for (int i = 0; i < pair.slot_count; ++i)
-                    block.points.letters[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])][lane] =
-                        random.next() * kSpreadUnit + centre - kSpreadOffset;
-                block.state_after[lane] = random.state();
-            }
+    for (const double centre : centres) {
+        for (int place = 0; place < kPointsPerCentre; ++place, ++lane) {
+            block.state_before[lane] = state;
+            state = draw_point(pair, state, block.points, lane, AroundCentre{centre});
         }
     }
+    random.seed(state);
     block.points.count = static_cast<int>(lane);
     broadcast_other_slots(context, pair, block.points);
 }
@@ -165,6 +201,20 @@ void compile_pair(ParsedPair& pair, CompiledPair& compiled) {
     if (pair.first.steps) read |= pair.first.steps->slots_read();
     if (pair.second.steps) read |= pair.second.steps->slots_read();
     pair.other_slots = read & ~slots_of(pair);
+    // A formula walked as a tree may read any letter.
+    if (!pair.first.steps || !pair.second.steps) read = ~0u;
+    pair.kept_count = 0;
+    int skipped = 0;
+    for (int i = 0; i < pair.slot_count; ++i) {
+        const int slot = pair.slots[static_cast<std::size_t>(i)];
+        if ((read >> slot) & 1u) {
+            pair.kept[static_cast<std::size_t>(pair.kept_count++)] = {skipped, slot};
+            skipped = 0;
+        } else {
+            ++skipped;
+        }
+    }
+    pair.skipped_after = skipped;
 }
 
 bool sample_centres(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
@@ -184,7 +234,7 @@ bool sample_centres(FormulaContext& context, RandomGenerator& random, const Pars
             const std::size_t side = centres[next + centre] < 0 ? 1 : 0;
             const PointVerdict verdict = tally_point(values, i, side, tally);
             if (verdict == PointVerdict::differ) {
-                settle_at(context, random, pair, block, i);
+                settle_at(context, random, pair, block, i, AroundCentre{centres[next + centre]});
                 return false;
             }
             // The rest of this centre's points are never drawn: the next centre starts here.
@@ -193,7 +243,8 @@ bool sample_centres(FormulaContext& context, RandomGenerator& random, const Pars
                 centres_read = centre + 1;
             }
         }
-        settle_at(context, random, pair, block, last);
+        settle_at(context, random, pair, block, last,
+                  AroundCentre{centres[next + static_cast<std::size_t>(last) / kPointsPerCentre]});
         next += centres_read;
         window = centres_read == count ? kCentresPerBlock : 1;
     }
@@ -203,24 +254,23 @@ bool sample_centres(FormulaContext& context, RandomGenerator& random, const Pars
 bool sample_whole_numbers(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
                           SampleTally& tally) {
     PlannedBlock block;
-    for (int lane = 0; lane < kWholeNumberPoints; ++lane) {
-        const auto l = static_cast<std::size_t>(lane);
-        for (int i = 0; i < pair.slot_count; ++i)
-            block.points.letters[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])][l] =
-                random.next() % kWholeNumberRange;
-        block.state_after[l] = random.state();
+    std::uint32_t state = random.state();
+    for (std::size_t lane = 0; lane < kWholeNumberPoints; ++lane) {
+        block.state_before[lane] = state;
+        state = draw_point(pair, state, block.points, lane, whole_number);
     }
+    random.seed(state);
     block.points.count = kWholeNumberPoints;
     broadcast_other_slots(context, pair, block.points);
     BlockValues values;
     evaluate_pair(context, pair, block.points, values);
     for (int i = 0; i < kWholeNumberPoints; ++i) {
         if (tally_point(values, i, 0, tally) == PointVerdict::differ) {
-            settle_at(context, random, pair, block, i);
+            settle_at(context, random, pair, block, i, whole_number);
             return false;
         }
     }
-    settle_at(context, random, pair, block, kWholeNumberPoints - 1);
+    settle_at(context, random, pair, block, kWholeNumberPoints - 1, whole_number);
     return true;
 }
 

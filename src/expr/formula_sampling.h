@@ -31,6 +31,17 @@ struct ParsedPair {
     // Formula variables the compiled steps read that are none of the letters (set by
     // compile_pair): every point keeps the context's value for them.
     std::uint32_t other_slots = 0;
+    // The letters whose values the formulas read at each point, in the order they are drawn,
+    // each with the number of letters drawn before it that no formula reads (the letters of
+    // function names), and those drawn after the last (set by compile_pair). Every letter is
+    // still drawn, so the generator moves as it would; only read letters are kept.
+    struct KeptLetter {
+        int skipped;
+        int slot;
+    };
+    std::array<KeptLetter, kVariableCount> kept{};
+    int kept_count = 0;
+    int skipped_after = 0;
     SampledFormula first;
     SampledFormula second;
 };

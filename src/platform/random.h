@@ -10,11 +10,17 @@ namespace qx {
 class RandomGenerator {
 public:
     static constexpr int kMax = 32767;
+    // Each draw makes the state state·kMultiplier + kIncrement (mod 2^32).
+    static constexpr std::uint32_t kMultiplier = 214013u;
+    static constexpr std::uint32_t kIncrement = 2531011u;
+
+    // The result of the draw that leaves the generator in `state`.
+    static constexpr int result_of(std::uint32_t state) { return static_cast<int>((state >> 16) & 0x7FFF); }
 
     void seed(std::uint32_t seed) { state_ = seed; }
     int next() {
-        state_ = state_ * 214013u + 2531011u;
-        return static_cast<int>((state_ >> 16) & 0x7FFF);
+        state_ = state_ * kMultiplier + kIncrement;
+        return result_of(state_);
     }
     std::uint32_t state() const { return state_; }
 

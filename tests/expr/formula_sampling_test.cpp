@@ -192,6 +192,9 @@ TEST(FormulaSampling, BlocksDrawAndTallyAsPointsOneAtATime) {
         {ROOT("x-2.5+y"), ROOT("y+x-2.5")}, {"tan(10x)", "tan(10x)"}, {ROOT("sin(8x)"), ROOT("sin(8x)")},
         {"ln(x-0.4)", "ln(x-0.6)"}, {"n" FACT, "n" FACT}, {"(n+1)" FACT, "(n+1)n" FACT},
         {FRAC("n" FACT, "(n-2)" FACT), "n" SUP "2" SUB "+n"}, {FRAC("1", "n-3") "n" FACT, "n" FACT FRAC("1", "n-3")},
+        // Integrals are walked as trees; the letters of function names are drawn but not read.
+        {INTEGRAL("x", "t dt", "0"), FRAC("x" SUP "2" SUB, "2")}, {INTEGRAL("x", "cos t dt", "0"), "sin x"},
+        {"sin x+cos y", "cos y+sin x"}, {"exp(ln(x))", "x"},
     };
     std::mt19937 random(3);
     for (int n = 0; n < 400; ++n) {
