@@ -137,6 +137,7 @@ bool CompiledFormula::compile(const ExprNode& root) {
     step_count_ = 0;
     slots_read_ = 0;
     never_defined_ = false;
+    holds_factorial_ = false;
     return append(root);
 }
 
@@ -214,6 +215,7 @@ bool CompiledFormula::append(const ExprNode& node) {
     }
     if (takes_one_operand(node.kind)) {
         if (!node.left || node.right) return false;
+        holds_factorial_ = holds_factorial_ || node.kind == NodeKind::factorial;
         if (!append(*node.left)) return false;
         return add({Op::apply_function, node.kind, number_loop(node.kind), -1, 0.0, -1});
     }

@@ -51,6 +51,8 @@ public:
 
     // The formula variables the steps read, one bit per slot.
     std::uint32_t slots_read() const { return slots_read_; }
+    // Whether the tree held a factorial (even one worked out while compiling).
+    bool holds_factorial() const { return holds_factorial_; }
 
     // One operator's or function's work over a block: out[i] := kind(left[i], right) at every
     // point, the right operand one per point or one number for all (a function's is the number
@@ -99,6 +101,7 @@ private:
     std::uint32_t slots_read_ = 0;
     // A part without formula variables has no value: then no point has one.
     bool never_defined_ = false;
+    bool holds_factorial_ = false;
 };
 
 }  // namespace qx::expr

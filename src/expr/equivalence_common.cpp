@@ -27,7 +27,7 @@ std::string first_constant_text(FormulaContext& context, std::string_view text) 
 namespace equivalence {
 
 std::optional<std::string_view> working_view(std::string_view text, std::size_t buffer_bytes) {
-    const std::string_view stripped = strip_protected_prefix(text.substr(0, text.find('\0')));
+    const std::string_view stripped = strip_protected_prefix(up_to_end(text));
     if (stripped.size() + 1 > buffer_bytes) return std::nullopt;
     return stripped;
 }

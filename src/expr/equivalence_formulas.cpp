@@ -112,6 +112,11 @@ bool holds_factorial(const ExprNode* node) {
     return node->kind == NodeKind::factorial || holds_factorial(node->left.get()) || holds_factorial(node->right.get());
 }
 
+// Compiled steps know already; a tree walked as a tree is searched.
+bool holds_factorial(const equivalence::SampledFormula& formula) {
+    return formula.steps ? formula.steps->holds_factorial() : holds_factorial(formula.tree.get());
+}
+
 }  // namespace
 
 bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
@@ -122,7 +127,7 @@ bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_vi
     equivalence::CompiledPair compiled;
     compile_pair(*pair, compiled);
     SampleTally tally;
-    if (holds_factorial(pair->first.tree.get()) || holds_factorial(pair->second.tree.get())) {
+    if (holds_factorial(pair->first) || holds_factorial(pair->second)) {
         if (!sample_whole_numbers(context, random, *pair, tally)) return false;
         return tally.matches >= kDecidingMatches && !tally.domains_differ();
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "expr/expr.h"
+#include "expr/formula_text.h"
 
 namespace qx::expr {
 
@@ -193,8 +194,7 @@ ExprTree FormulaParser::parse(std::string_view text, bool& syntax_error) {
     operand_last_ = false;
     error_ = false;
     integration_variable_ = 0;
-    const std::size_t nul = text.find('\0');
-    if (nul != text.npos) text = text.substr(0, nul);
+    text = up_to_end(text);
     if (static_cast<int>(text.size()) > kTextCapacity) {
         syntax_error = true;
         return nullptr;

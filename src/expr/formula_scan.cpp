@@ -44,6 +44,7 @@ double decimal_value(std::string_view digits) {
     for (int points = 0; end < digits.size(); ++end)
         if (digits[end] == '.' && ++points == 2) break;
     const std::string_view prefix = digits.substr(0, end);
+    if (const std::optional<double> exact = platform::short_decimal(prefix)) return *exact;
     double value = 0.0;
     platform::read_decimal(prefix.data(), prefix.data() + prefix.size(), value,
                            platform::DecimalForm::fixed);

@@ -25,6 +25,13 @@ inline int letter_slot(Code c) {
     return (c >= 'a' ? c - 'a' : c - 'A');
 }
 
+// The text up to its first 0: a math text ends there. A plain loop, as formulas are short.
+inline std::string_view up_to_end(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && text[end] != '\0') ++end;
+    return text.substr(0, end);
+}
+
 inline int skip_blanks(std::string_view text, int pos) {
     while (is_blank(code_at(text, pos))) ++pos;
     return pos;

@@ -3,6 +3,7 @@
 // never changes its locale, reads a point as the decimal point.
 #include "platform/decimal_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -55,6 +56,26 @@ const char* special_end(const char* at, const char* last, double& special) {
 
 }  // namespace
 
+// Up to 15 digits make an integer a double holds exactly, and 10^22 is the largest power of ten
+// it holds exactly: their quotient is then the correctly rounded value itself.
+std::optional<double> short_decimal(std::string_view text) {
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fraction_digits = -1;  // none before a point
+    for (const char ch : text) {
+        if (ch == '.') {
+            if (fraction_digits >= 0) return std::nullopt;
+            fraction_digits = 0;
+            continue;
+        }
+        if (!is_digit(ch) || ++digits > kExactDigits) return std::nullopt;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
+        if (fraction_digits >= 0) ++fraction_digits;
+    }
+    if (digits == 0 || fraction_digits > kExactPowersOfTen) return std::nullopt;
+    return static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(std::max(fraction_digits, 0))];
+}
+
 DecimalRead read_decimal(const char* first, const char* last, double& value, DecimalForm form) {
     const char* at = first;
     const bool negative = at != last && *at == '-';
@@ -69,16 +90,10 @@ DecimalRead read_decimal(const char* first, const char* last, double& value, Dec
 
     bool nonzero = false;
     int digits = 0;
-    int fraction_digits = 0;
-    std::uint64_t mantissa = 0;
-    const auto add_digit = [&](char ch) {
-        nonzero |= ch != '0';
-        if (digits < kExactDigits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(ch - '0');
-        ++digits;
-    };
-    for (; at != last && is_digit(*at); ++at) add_digit(*at);
+    const char* const digits_start = at;
+    for (; at != last && is_digit(*at); ++at, ++digits) nonzero |= *at != '0';
     if (at != last && *at == '.') {
-        for (++at; at != last && is_digit(*at); ++at, ++fraction_digits) add_digit(*at);
+        for (++at; at != last && is_digit(*at); ++at, ++digits) nonzero |= *at != '0';
     }
     if (digits == 0) return {first, std::errc::invalid_argument};
     const char* const digits_end = at;
@@ -92,12 +107,11 @@ DecimalRead read_decimal(const char* first, const char* last, double& value, Dec
         }
     }
 
-    // Up to 15 digits make an integer a double holds exactly, and 10^22 is the largest power of
-    // ten it holds exactly: their quotient is then the correctly rounded value itself.
-    if (at == digits_end && digits <= kExactDigits && fraction_digits <= kExactPowersOfTen) {
-        const double quotient = static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(fraction_digits)];
-        value = negative ? -quotient : quotient;
-        return {at, std::errc()};
+    if (at == digits_end) {
+        if (const std::optional<double> exact = short_decimal({digits_start, static_cast<std::size_t>(digits_end - digits_start)})) {
+            value = negative ? -*exact : *exact;
+            return {at, std::errc()};
+        }
     }
 
     const std::string number(first, at);

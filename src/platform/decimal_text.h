@@ -2,6 +2,8 @@
 // has no floating-point from_chars, so every reader of a double goes through this one.
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace qx::platform {
@@ -23,5 +25,10 @@ struct DecimalRead {
 // result_out_of_range, with `end` past the number).
 DecimalRead read_decimal(const char* first, const char* last, double& value,
                          DecimalForm form = DecimalForm::general);
+
+// Digits with at most one point and nothing else, short enough (15 digits, 22 after the point)
+// to be converted exactly without the library: their correctly rounded value; nothing for any
+// other text, which read_decimal then reads.
+std::optional<double> short_decimal(std::string_view text);
 
 }  // namespace qx::platform
