@@ -228,7 +228,9 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
         std::fill_n(out.value.begin(), count, kNoValue);
         return;
     }
-    std::array<Lanes, kStackRoom> stack;
+    // The bottom of the stack is the values given out, so the last step leaves them in place.
+    std::array<Lanes, kStackRoom> upper;
+    const auto level = [&](std::size_t depth) { return depth == 0 ? out.value.data() : upper[depth].data(); };
     Lanes right_copy;
     Lanes left_copy;
     // A variable's values as they stand when none is the marker, else a copy that has none.
@@ -244,24 +246,23 @@ void CompiledFormula::evaluate(const PointBlock& points, PointValues& out) const
         const double* right = nullptr;
         switch (step.op) {
             case Op::push_variable:
-                read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, stack[top++].data());
+                read_variable(points.letters[static_cast<std::size_t>(step.variable)], count, level(top++));
                 continue;
             case Op::push_number:
-                std::fill_n(stack[top++].begin(), count, step.number);
+                std::fill_n(level(top++), count, step.number);
                 continue;
             case Op::apply_function: right = &kNoRightOperand; break;
-            case Op::with_stacked: right = stack[--top].data(); break;
+            case Op::with_stacked: right = level(--top); break;
             case Op::with_variable: right = lanes_of(step.variable, right_copy); break;
             case Op::with_number: right = &step.number; break;
         }
         if (step.left_variable >= 0) {
-            step.loop(stack[top].data(), lanes_of(step.left_variable, left_copy), right, count);
+            step.loop(level(top), lanes_of(step.left_variable, left_copy), right, count);
             ++top;
         } else {
-            step.loop(stack[top - 1].data(), stack[top - 1].data(), right, count);
+            step.loop(level(top - 1), level(top - 1), right, count);
         }
     }
-    std::copy_n(stack[0].begin(), count, out.value.begin());
 }
 
 }  // namespace qx::expr

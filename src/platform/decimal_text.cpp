@@ -3,7 +3,6 @@
 // never changes its locale, reads a point as the decimal point.
 #include "platform/decimal_text.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -73,7 +72,9 @@ std::optional<double> short_decimal(std::string_view text) {
         if (fraction_digits >= 0) ++fraction_digits;
     }
     if (digits == 0 || fraction_digits > kExactPowersOfTen) return std::nullopt;
-    return static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(std::max(fraction_digits, 0))];
+    // A whole number is its mantissa; dividing by 1 would give the same, only later.
+    if (fraction_digits <= 0) return static_cast<double>(mantissa);
+    return static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(fraction_digits)];
 }
 
 DecimalRead read_decimal(const char* first, const char* last, double& value, DecimalForm form) {
