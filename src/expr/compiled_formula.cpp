@@ -216,8 +216,10 @@ bool CompiledFormula::append(const ExprNode& node) {
     if (takes_one_operand(node.kind)) {
         if (!node.left || node.right) return false;
         holds_factorial_ = holds_factorial_ || node.kind == NodeKind::factorial;
-        if (!append(*node.left)) return false;
-        return add({Op::apply_function, node.kind, number_loop(node.kind), -1, 0.0, -1});
+        // A code between the functions' that names none is left to the tree walk.
+        const PointLoop loop = number_loop(node.kind);
+        if (!loop || !append(*node.left)) return false;
+        return add({Op::apply_function, node.kind, loop, -1, 0.0, -1});
     }
     return false;
 }
