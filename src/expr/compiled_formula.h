@@ -81,8 +81,8 @@ private:
 
     struct Step {
         Op op;
-        NodeKind kind;   // the operator or function
-        PointLoop loop;  // its work over a block
+        NodeKind kind;      // the operator or function
+        PointLoop loop;     // its work over a block
         int variable;       // the formula variable read
         double number;      // the number pushed or taken
         int left_variable;  // the variable that is the left operand, pushed by the step; or -1
