@@ -1,7 +1,10 @@
 # The fuzz targets of tests/fuzz, one program per tests/fuzz/fuzz_NAME.cpp. With QX_FUZZ (a
 # clang build) each is linked with the fuzzing engine as build/fuzz/fuzz_NAME; in every other
 # build each is linked with the replay driver as build/fuzz/replay_NAME, and replaying its
-# corpus, tests/fuzz/corpus/NAME, is the test fuzz/NAME.
+# corpus, tests/fuzz/corpus/NAME, with the places tests/fuzz/seed_places.txt names for it, is
+# the test fuzz/NAME.
+file(STRINGS ${CMAKE_SOURCE_DIR}/tests/fuzz/seed_places.txt QX_SEED_PLACES REGEX "^[a-z]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/seed_places.txt)
 file(GLOB QX_FUZZ_TARGETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_*.cpp)
 foreach(source ${QX_FUZZ_TARGETS})
   get_filename_component(stem ${source} NAME_WE)
@@ -13,7 +16,17 @@ foreach(source ${QX_FUZZ_TARGETS})
   else()
     set(program replay_${name})
     add_executable(${program} ${source} ${CMAKE_SOURCE_DIR}/tests/fuzz/replay_main.cpp)
-    add_test(NAME fuzz/${name} COMMAND ${program} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    set(places ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
+    foreach(line ${QX_SEED_PLACES})
+      string(REPLACE " " ";" words "${line}")
+      list(POP_FRONT words target)
+      if(target STREQUAL name)
+        foreach(place ${words})
+          list(APPEND places ${CMAKE_SOURCE_DIR}/${place})
+        endforeach()
+      endif()
+    endforeach()
+    add_test(NAME fuzz/${name} COMMAND ${program} ${places})
   endif()
   target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
   target_link_libraries(${program} PRIVATE qx)

@@ -34,9 +34,10 @@ for course in "${courses[@]}"; do
         stars == 2 && (/^$/ || /^#/ || /^ /) { exit }
         stars == 2 { if (++n % 2 == 0) { printf "%s", $0 > (out "_" n / 2) } }' "$course"
 done
-for algorithm in "$work"/*.pas "$source"/tests/lang/fixtures/*.pas; do
+# Once, for the compiler: the interpreter reads the compiler's corpus too, and both read the
+# language fixtures where they stand (tests/fuzz/seed_places.txt).
+for algorithm in "$work"/*.pas; do
     cp "$algorithm" "$corpus/compiler/seed_$(basename "$algorithm")"
-    cp "$algorithm" "$corpus/interpreter/seed_$(basename "$algorithm")"
 done
 
 # The bundled course's index and a tutorial prepared from it.

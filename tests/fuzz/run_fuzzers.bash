@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzzing build under both sanitizers, with no recovery, at most
 # JOBS at a time:   bash tests/fuzz/run_fuzzers.bash BUILD SECONDS JOBS SOAK_RUNS
-# Each target runs for SECONDS over its corpus (tests/fuzz/corpus/NAME, read only; what it
-# finds goes to BUILD/corpus/NAME) with its language's dictionary; the whole-session soak runs
+# Each target runs for SECONDS over its corpus (tests/fuzz/corpus/NAME and the places
+# seed_places.txt names for it, read only; what it finds goes to BUILD/corpus/NAME) with its
+# language's dictionary; the whole-session soak runs
 # SOAK_RUNS key scripts instead, last, in JOBS workers. Prints each target's executions; any report, crash, leak or
 # memory blow-up fails the run, its input kept as BUILD/artifacts/NAME-*. Paths are absolute:
 # the session target changes its working folder.
@@ -10,6 +11,7 @@ set -uo pipefail
 build=$(cd "${1:?usage: run_fuzzers.bash BUILD SECONDS JOBS SOAK_RUNS}" && pwd)
 seconds=${2:?} jobs=${3:?} soak_runs=${4:?}
 here=$(cd "$(dirname "$0")" && pwd)
+source=$(cd "$here/../.." && pwd)
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export QX_VIDEO=headless
@@ -32,6 +34,15 @@ options_of() {
     esac
 }
 
+# The places a target reads besides its own corpus, as absolute paths.
+places_of() {
+    local target places
+    while read -r target places; do
+        [ "$target" = "$1" ] || continue
+        for place in $places; do echo "$source/$place"; done
+    done < <(grep '^[a-z]' "$here/seed_places.txt")
+}
+
 run_target() {
     local name=$1 program=$build/fuzz/fuzz_$1 dict
     mkdir -p "$build/corpus/$name" "$build/artifacts"
@@ -39,7 +50,7 @@ run_target() {
     # shellcheck disable=SC2046
     "$program" $(options_of "$name") -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         ${dict:+-dict=$here/dict/$dict.dict} -artifact_prefix="$build/artifacts/$name-" \
-        "$build/corpus/$name" "$here/corpus/$name" > "$build/logs/$name.log" 2>&1
+        "$build/corpus/$name" "$here/corpus/$name" $(places_of "$name") > "$build/logs/$name.log" 2>&1
     echo $? > "$build/logs/$name.rc"
 }
 

@@ -1,4 +1,0 @@
-procedure grade_ejects;
-begin
-  eject
-end;

@@ -1,5 +1,0 @@
-procedure three;
-begin
-  key := 3;
-  type := 'M'
-end;
