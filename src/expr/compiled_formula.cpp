@@ -33,12 +33,6 @@ bool is_commutative(NodeKind kind) {
     return kind == NodeKind::sum || kind == NodeKind::product;
 }
 
-bool takes_one_operand(NodeKind kind) {
-    return kind == NodeKind::factorial || kind == NodeKind::absolute_value || kind == NodeKind::square_root ||
-           (static_cast<int>(kind) >= static_cast<int>(NodeKind::ln) &&
-            static_cast<int>(kind) <= static_cast<int>(NodeKind::arccsc));
-}
-
 // A value the tree walk would refuse as an operand or a result.
 inline bool unusable(double value) {
     return !std::isfinite(value) || value == kUndefinedMarker;

@@ -64,6 +64,12 @@ bool is_named_function(NodeKind kind) {
            code % 2 == 0;
 }
 
+bool takes_one_operand(NodeKind kind) {
+    return kind == NodeKind::factorial || kind == NodeKind::absolute_value || kind == NodeKind::square_root ||
+           (static_cast<int>(kind) >= static_cast<int>(NodeKind::ln) &&
+            static_cast<int>(kind) <= static_cast<int>(NodeKind::arccsc));
+}
+
 bool is_numeral(const ExprNode* node) {
     return node && node->kind == NodeKind::numeral;
 }

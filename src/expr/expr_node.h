@@ -110,6 +110,9 @@ bool is_trigonometric(NodeKind kind);
 // True for the one-argument functions ln ... arccsc that print as "name(argument)".
 bool is_named_function(NodeKind kind);
 bool is_numeral(const ExprNode* node);
+// True for the kinds that take one operand: factorial, absolute value, square root and the
+// functions ln ... arccsc (their code range).
+bool takes_one_operand(NodeKind kind);
 
 // Releases the left subtree, the right subtree, then the node, and empties the handle; an
 // empty handle is left alone.

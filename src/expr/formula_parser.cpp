@@ -12,9 +12,7 @@ namespace qx::expr {
 namespace {
 
 bool is_unary_entry(std::uint8_t entry) {
-    return entry == entry_of(NodeKind::factorial) || entry == entry_of(NodeKind::absolute_value) ||
-           entry == entry_of(NodeKind::square_root) ||
-           (entry >= entry_of(NodeKind::ln) && entry <= entry_of(NodeKind::arccsc));
+    return takes_one_operand(static_cast<NodeKind>(entry));
 }
 
 NodeKind binary_kind(std::uint8_t entry) {
