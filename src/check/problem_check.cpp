@@ -8,12 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "lang/lang.h"
 #include "mathtext/codes.h"
 #include "mathtext/layout.h"
 #include "platform/errors.h"
-#include "store/instantiate.h"
 #include "store/problem_store.h"
+#include "store/routine_runner.h"
 
 namespace qx::check {
 
@@ -44,24 +43,6 @@ store::AlgorithmText text_at(const CourseText& course, std::uint32_t offset, std
     store::AlgorithmText text(course.bytes().begin() + offset, course.bytes().begin() + offset + length);
     text.push_back(store::kEndOfText);
     return text;
-}
-
-// The message compiling `text` gives, its lines counted from `first_line`, or nothing when it
-// compiles. The interpreter is left with no program and counting lines from 1 again.
-std::optional<std::string> compile_error(lang::Interpreter& interpreter, store::AlgorithmText text, int first_line) {
-    auto block = std::make_unique<lang::VariableStore>();
-    std::optional<std::string> message;
-    try {
-        lang::bind_variable_store(interpreter, *block);
-        lang::init_character_classes(interpreter);
-        interpreter.first_line = static_cast<std::uint16_t>(first_line);
-        lang::compile_algorithm(interpreter, text);
-    } catch (const FatalError& error) {
-        message = error.message();
-    }
-    interpreter.first_line = 1;
-    lang::free_algorithm(interpreter);
-    return message;
 }
 
 // A message of several lines (a listing) starts on a line of its own, so its caret line stays
@@ -188,8 +169,8 @@ int ProblemChecker::line_setting(std::string_view name) const {
 
 bool ProblemChecker::compiles() {
     const std::optional<std::string> error =
-        compile_error(*interpreter_, text_at(problems_.course, problem_.text_offset, problem_.text_length),
-                      marker_line_ + 1);
+        store::compile_message(*interpreter_, text_at(problems_.course, problem_.text_offset, problem_.text_length),
+                               static_cast<std::uint16_t>(marker_line_ + 1));
     if (error)
         outcome_.findings.error(line_named_in(*error, marker_line_),
                                 format_text("problem %d does not compile:\n", number()) + *error);
@@ -219,13 +200,11 @@ ProblemOutcome ProblemChecker::run(int seeds) {
 // left when the algorithm ends is the last one.
 bool ProblemChecker::build(std::vector<lang::VariableStore>& parts) {
     auto block = std::make_unique<lang::VariableStore>();
-    interpreter_->builtins.set(lang::BuiltinTable::kEjectCode, [&parts, &block](lang::Interpreter&, lang::Node&) { parts.push_back(*block); });
+    const store::EjectPolicy eject = store::EjectPolicy::calling([&parts, &block] { parts.push_back(*block); });
     const store::AlgorithmText text = text_at(problems_.course, problem_.text_offset, problem_.text_length);
     try {
-        store::instantiate_problem(*interpreter_, text, *block, static_cast<std::uint16_t>(marker_line_ + 1));
-        lang::free_algorithm(*interpreter_);
+        store::instantiate_problem(*interpreter_, text, *block, static_cast<std::uint16_t>(marker_line_ + 1), eject);
     } catch (const FatalError& error) {
-        lang::free_algorithm(*interpreter_);
         outcome_.findings.error(line_named_in(error.message(), marker_line_), where() + on_its_lines(error.message()));
         return false;
     }
@@ -395,25 +374,17 @@ void ProblemChecker::check_grading(const lang::VariableStore& part, const std::s
 
 std::optional<char> ProblemChecker::grade(const lang::VariableStore& part, const IndexRecord& routine,
                                           const std::string& response) {
+    // The copy is the routine's own block, given the answer below the line as its whole
+    // response; the response is cut here, from the full text, before the block's field could
+    // shorten it.
     auto block = std::make_unique<lang::VariableStore>(part);
-    const std::size_t cut = response.find(static_cast<char>(mathtext::MT_ANSWER_LINE));
-    block->set_text(layout::kResponse, cut == std::string::npos ? response : response.substr(cut + 1));
+    block->set_text(layout::kResponse, store::answer_below_line(response));
     store::AlgorithmText text = text_at(problems_.course, routine.grading_offset, routine.grading_length);
     const int first_line = problems_.course.line_of(routine.grading_offset);
-    interpreter_->builtins.set(lang::BuiltinTable::kEjectCode, [](lang::Interpreter&, lang::Node&) {
-        throw FatalError("EJECT is not possible in a grading routine.");
-    });
     try {
-        lang::bind_variable_store(*interpreter_, *block);
-        lang::init_character_classes(*interpreter_);
-        interpreter_->first_line = static_cast<std::uint16_t>(first_line);
-        lang::compile_algorithm(*interpreter_, text);
-        interpreter_->first_line = 1;
-        lang::run_program(*interpreter_);
-        lang::free_algorithm(*interpreter_);
+        store::CompiledRoutine grading(*interpreter_, *block, text, static_cast<std::uint16_t>(first_line));
+        grading.run(store::EjectPolicy::refused());
     } catch (const FatalError& error) {
-        interpreter_->first_line = 1;
-        lang::free_algorithm(*interpreter_);
         grading_failed_ = true;
         outcome_.findings.error(line_named_in(error.message(), first_line - 1),
                                 where() + format_text("grading routine %d, given \"%s\": ", routine.number,
@@ -428,10 +399,7 @@ std::optional<char> ProblemChecker::grade(const lang::VariableStore& part, const
         check_text(block->text(layout::kMessage), "message", first_line - 1,
                    where() + format_text("grading routine %d: ", routine.number));
     }
-    const char result = static_cast<char>(block->bytes[layout::kResult]);
-    if (result == ':') return 'T';
-    if (result == '0') return 'F';
-    return result;
+    return store::map_result(static_cast<char>(block->bytes[layout::kResult]));
 }
 
 }  // namespace
@@ -451,8 +419,9 @@ Findings check_grading_compiles(const CourseProblems& problems, const IndexRecor
     Findings findings;
     auto interpreter = std::make_unique<lang::Interpreter>();
     const int first_line = problems.course.line_of(routine.grading_offset);
-    const std::optional<std::string> error = compile_error(
-        *interpreter, text_at(problems.course, routine.grading_offset, routine.grading_length), first_line);
+    const std::optional<std::string> error =
+        store::compile_message(*interpreter, text_at(problems.course, routine.grading_offset, routine.grading_length),
+                               static_cast<std::uint16_t>(first_line));
     if (error)
         findings.error(line_named_in(*error, first_line - 1),
                        format_text("grading routine %d does not compile:\n", routine.number) + *error);

@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "lang/lang.h"
 #include "platform/errors.h"
 #include "platform/input_file.h"
 #include "platform/file_system.h"
 #include "shell/text_screen.h"
 #include "store/problem_store.h"
+#include "store/routine_runner.h"
 
 namespace qx::shell {
 
@@ -21,7 +21,6 @@ namespace {
 namespace field = store::header_field;
 namespace layout = lang::store_layout;
 
-constexpr std::uint8_t kAnswerLine = 0x80;
 constexpr std::int16_t kDemoMark = 1;
 constexpr std::int16_t kDemoMinutes = 60;
 constexpr const char* kDemoText = "DEMO";
@@ -53,32 +52,6 @@ store::AlgorithmText read_demo_file(const DemoFile& demo_file) {
     text.push_back(store::kEndOfText);
     return text;
 }
-
-int eject_code() {
-    for (int code = lang::BuiltinTable::kFirstCode; code <= lang::BuiltinTable::kLastCode; ++code) {
-        if (lang::BuiltinTable::name(code) == "eject") return code;
-    }
-    return 0;
-}
-
-// Puts a handler of its own into a built-in's entry while it lives, and what was there back
-// afterwards: while the demo generates, EJECT writes into the demo's state file.
-class BuiltinOverride {
-public:
-    BuiltinOverride(lang::BuiltinTable& table, int code, lang::BuiltinHandler handler)
-        : table_(table), code_(code) {
-        if (const lang::BuiltinHandler* previous = table.find(code)) saved_ = *previous;
-        table_.set(code_, std::move(handler));
-    }
-    ~BuiltinOverride() { table_.set(code_, std::move(saved_)); }
-    BuiltinOverride(const BuiltinOverride&) = delete;
-    BuiltinOverride& operator=(const BuiltinOverride&) = delete;
-
-private:
-    lang::BuiltinTable& table_;
-    int code_;
-    lang::BuiltinHandler saved_;
-};
 
 // Appends the block as the next record of the file being built and enters it in the header as
 // generated but not yet graded; returns its number.
@@ -119,59 +92,39 @@ void show_demo_title(graphics::Vga& vga) {
     text_screen::write_banners(vga);
 }
 
-Demo::Demo(lang::Interpreter& interpreter, store::ProblemRunner& runner)
-    : interpreter_(interpreter), runner_(runner) {}
+Demo::Demo(lang::Interpreter& interpreter) : interpreter_(interpreter) {}
 
 void Demo::generate_demo(int instances, store::StateFile& state, lang::VariableStore& block) {
-    {
-        store::AlgorithmText text = read_demo_file(kAlgorithmFile);
-        lang::bind_variable_store(interpreter_, block);
-        lang::init_character_classes(interpreter_);
-        lang::compile_algorithm(interpreter_, text);
-    }
+    store::AlgorithmText text = read_demo_file(kAlgorithmFile);
+    store::CompiledRoutine algorithm(interpreter_, block, text);
     // The file is written whole once every problem is generated; one that could never be
     // written is found first.
     if (platform::check_replaceable(state.files(), state.path())) throw FatalError("Could not open  tutorial.fil.");
 
-    runner_.set_grading_context(store::GradingContext::building);
     store::StateHeader& header = state.header();
     header = fresh_demo_header();
     // The header's slot is filled at the end; the records start at the second slot.
     store::StateImage image(store::kRecordSize, 0);
+    // While the demo generates, EJECT writes into the demo's state file.
+    const store::EjectPolicy eject =
+        store::EjectPolicy::calling([&] { write_demo_record(image, header, block); });
 
     int last = 0;
-    {
-        const BuiltinOverride eject(interpreter_.builtins, eject_code(),
-                                    [&](lang::Interpreter&, lang::Node&) {
-                                        write_demo_record(image, header, block);
-                                    });
-        for (int i = 1; i <= instances; ++i) {
-            block.clear();
-            block.bytes[layout::kResult] = static_cast<std::uint8_t>(store::kNeverGraded);
-            lang::run_program(interpreter_);
-            last = write_demo_record(image, header, block);
-        }
+    for (int i = 1; i <= instances; ++i) {
+        block.clear();
+        block.bytes[layout::kResult] = static_cast<std::uint8_t>(store::kNeverGraded);
+        algorithm.run(eject);
+        last = write_demo_record(image, header, block);
     }
     header.set_count(static_cast<std::int16_t>(last));
     std::copy(header.bytes.begin(), header.bytes.end(), image.begin());
     state.replace(image);
-    lang::free_algorithm(interpreter_);
 }
 
 void Demo::grade_demo(lang::VariableStore& block) {
-    {
-        store::AlgorithmText text = read_demo_file(kGradingFile);
-        lang::bind_variable_store(interpreter_, block);
-        lang::init_character_classes(interpreter_);
-        lang::compile_algorithm(interpreter_, text);
-    }
-    const std::string whole_response(block.text(layout::kResponse));
-    const std::size_t line = whole_response.find(static_cast<char>(kAnswerLine));
-    if (line != std::string::npos) block.set_text(layout::kResponse, whole_response.substr(line + 1));
-    runner_.set_grading_context(store::GradingContext::grading);
-    lang::run_program(interpreter_);
-    if (line != std::string::npos) block.set_text(layout::kResponse, whole_response);
-    lang::free_algorithm(interpreter_);
+    store::AlgorithmText text = read_demo_file(kGradingFile);
+    store::CompiledRoutine routine(interpreter_, block, text);
+    routine.grade();
 }
 
 }  // namespace qx::shell

@@ -8,7 +8,6 @@
 #include "lang/interpreter.h"
 #include "lang/variable_store.h"
 #include "shell/graphics/graphics.h"
-#include "store/problem_runner.h"
 #include "store/state_file.h"
 
 namespace qx::shell {
@@ -25,9 +24,7 @@ void show_demo_title(graphics::Vga& vga);
 
 class Demo {
 public:
-    // The runner keeps the grading context that EJECT reads; the demo sets it for each of its
-    // two jobs.
-    Demo(lang::Interpreter& interpreter, store::ProblemRunner& runner);
+    explicit Demo(lang::Interpreter& interpreter);
 
     // Compiles "p.pas" and runs it `instances` times in `block`, writing one record per run
     // (and one per EJECT) into a fresh state file; `state` keeps the header's memory copy.
@@ -37,7 +34,6 @@ public:
 
 private:
     lang::Interpreter& interpreter_;
-    store::ProblemRunner& runner_;
 };
 
 }  // namespace qx::shell

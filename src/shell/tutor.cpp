@@ -134,7 +134,7 @@ void Tutor::run_demo_sequence() {
     paths_ = build_paths(flags_, environment_);
     show_demo_title(platform_.vga());
     platform_.present();
-    Demo demo(interpreter_, runner_);
+    Demo demo(interpreter_);
     demo.generate_demo(command_words_, session_.state(), session_.block());
     session_.set_course_hooks(CourseHooks{{}, [demo](lang::VariableStore& block) mutable { demo.grade_demo(block); }});
     session_.state().count_records();

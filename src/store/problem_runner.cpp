@@ -5,13 +5,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "lang/lang.h"
 #include "mathtext/work_buffer.h"
 #include "platform/errors.h"
 #include "platform/file_handle.h"
 #include "platform/file_system.h"
 #include "store/course_indexer.h"
-#include "store/instantiate.h"
+#include "store/routine_runner.h"
 #include "store/selection.h"
 
 namespace qx::store {
@@ -19,8 +18,6 @@ namespace qx::store {
 namespace {
 
 namespace layout = lang::store_layout;
-
-constexpr std::uint8_t kAnswerLine = 0x80;
 
 std::string file_name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -57,13 +54,7 @@ void ProblemRunner::report_algorithm_error(const FatalError& error, const std::s
 
 ProblemRunner::ProblemRunner(ProblemStore& problems, lang::Interpreter& interpreter,
                              std::function<void(int)> show_problems_to_go)
-    : problems_(problems), interpreter_(interpreter), show_problems_to_go_(std::move(show_problems_to_go)) {
-    interpreter_.builtins.set(lang::BuiltinTable::kEjectCode, [this](lang::Interpreter&, lang::Node&) { eject_problem(); });
-}
-
-ProblemRunner::~ProblemRunner() {
-    interpreter_.builtins.set(lang::BuiltinTable::kEjectCode, {});
-}
+    : problems_(problems), interpreter_(interpreter), show_problems_to_go_(std::move(show_problems_to_go)) {}
 
 // The new file is built in memory and replaces the old one only when it is complete: a
 // preparation that fails (a missing problem, an error in an algorithm, a full disk) leaves the
@@ -94,8 +85,9 @@ void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& s
     const std::vector<int> numbers = expand_selection(selection, interpreter_.random);
     state.header().set_count(static_cast<std::int16_t>(numbers.size()));
 
-    context_ = GradingContext::building;
     problems_built_ = 0;
+    // Each EJECT of a problem's algorithm writes the block as it stands as one more record.
+    const EjectPolicy eject = EjectPolicy::calling([this, &build] { write_built_record(build, kNeverGraded); });
     // The header's slot is filled at the end; the records start at the second slot.
     build.image.assign(kRecordSize, 0);
     try {
@@ -110,11 +102,10 @@ void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& s
             }
             try {
                 instantiate_problem(interpreter_, *problems_.current_text(), build.block,
-                                    problems_.current_first_line());
+                                    problems_.current_first_line(), eject);
             } catch (const FatalError& error) {
                 report_algorithm_error(error, problem_path, "problem", number);
             }
-            lang::free_algorithm(interpreter_);
             problems_.release_current_text();
             write_built_record(build, 0);
         }
@@ -146,13 +137,6 @@ void ProblemRunner::write_built_record(Build& build, std::int8_t score) {
     ++problems_built_;
 }
 
-void ProblemRunner::eject_problem() {
-    if (context_ == GradingContext::grading || !build_) {
-        throw FatalError("EJECT is not possible in a grading routine.");
-    }
-    write_built_record(*build_, kNeverGraded);
-}
-
 int ProblemRunner::read_grading_routine(int number, const std::string& problem_path) {
     const std::optional<IndexRecord> found = problems_.index().find(number);
     if (!found) {
@@ -179,31 +163,22 @@ int ProblemRunner::read_grading_routine(int number, const std::string& problem_p
 }
 
 void ProblemRunner::run_grading_routine(lang::VariableStore& block, const std::string& problem_path) {
-    context_ = GradingContext::grading;
     try {
         read_grading_routine(block.key(), problem_path);
     } catch (const FatalError&) {
         if (index_is_stale(problems_.index(), problem_path)) throw FatalError(stale_index_message(problem_path));
         throw;
     }
-    const std::string whole_response(block.text(layout::kResponse));
-    const std::size_t line = whole_response.find(static_cast<char>(kAnswerLine));
-    if (line != std::string::npos) block.set_text(layout::kResponse, whole_response.substr(line + 1));
-    lang::bind_variable_store(interpreter_, block);
-    lang::init_character_classes(interpreter_);
+    // The response is cut before the routine is compiled and whole again before an error is
+    // reported; the text is no longer needed once compiled.
     try {
-        interpreter_.first_line = grading_first_line_;
-        lang::compile_algorithm(interpreter_, *problems_.current_text());
-        interpreter_.first_line = 1;
+        const ResponseCut cut(block);
+        CompiledRoutine routine(interpreter_, block, *problems_.current_text(), grading_first_line_);
         problems_.release_current_text();
-        lang::run_program(interpreter_);
+        routine.run(EjectPolicy::refused());
     } catch (const FatalError& error) {
-        interpreter_.first_line = 1;
-        if (line != std::string::npos) block.set_text(layout::kResponse, whole_response);
         report_algorithm_error(error, problem_path, "grading routine", block.key());
     }
-    lang::free_algorithm(interpreter_);
-    if (line != std::string::npos) block.set_text(layout::kResponse, whole_response);
 }
 
 }  // namespace qx::store

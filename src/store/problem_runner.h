@@ -1,6 +1,5 @@
-// Running the course's algorithms: building a tutorial's records from its selection,
-// reading and running grading routines, and EJECT, whose meaning depends on which of the two
-// is under way (the grading context).
+// Running the course's algorithms: building a tutorial's records from its selection, where
+// EJECT writes one more record, and reading and running grading routines, where it is refused.
 #pragma once
 
 #include <functional>
@@ -16,8 +15,6 @@
 
 namespace qx::store {
 
-enum class GradingContext { building = 0, grading = 1 };
-
 // The message that tells the author the index no longer matches the problem file.
 std::string stale_index_message(const std::string& problem_path);
 
@@ -32,11 +29,9 @@ struct TutorialBuild {
 
 class ProblemRunner {
 public:
-    // `show_problems_to_go` draws the progress line; it is called once per problem built. The
-    // runner serves the interpreter's EJECT while it lives.
+    // `show_problems_to_go` draws the progress line; it is called once per problem built.
     ProblemRunner(ProblemStore& problems, lang::Interpreter& interpreter,
                   std::function<void(int total)> show_problems_to_go = {});
-    ~ProblemRunner();
     ProblemRunner(const ProblemRunner&) = delete;
     ProblemRunner& operator=(const ProblemRunner&) = delete;
 
@@ -49,11 +44,6 @@ public:
     // Runs routine `key` of the block on the block, with `response` cut to the answer.
     void run_grading_routine(lang::VariableStore& block, const std::string& problem_path);
 
-    // EJECT: while building, writes the builder block as one more record; while grading, fatal.
-    void eject_problem();
-
-    GradingContext grading_context() const { return context_; }
-    void set_grading_context(GradingContext context) { context_ = context; }
     // Problem records written by a build, for the progress line and for EJECT.
     int problems_built() const { return problems_built_; }
 
@@ -68,7 +58,6 @@ private:
     ProblemStore& problems_;
     lang::Interpreter& interpreter_;
     std::function<void(int)> show_problems_to_go_;
-    GradingContext context_ = GradingContext::building;
     std::optional<Build> build_;
     int problems_built_ = 0;
     std::uint16_t grading_first_line_ = 1;

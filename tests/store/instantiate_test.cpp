@@ -8,11 +8,10 @@
 #include <fstream>
 #include <memory>
 
-#include "lang/lang.h"
 #include "platform/errors.h"
 #include "store/course_indexer.h"
-#include "store/instantiate.h"
 #include "store/problem_store.h"
+#include "store/routine_runner.h"
 
 namespace qx::store {
 namespace {
@@ -82,7 +81,6 @@ protected:
         } catch (const FatalError& error) {
             return error.message();
         }
-        lang::free_algorithm(interpreter_);
         problems_.release_current_text();
         return "";
     }
