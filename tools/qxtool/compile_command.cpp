@@ -3,15 +3,16 @@
 // it on stderr and exits with 1.
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commands.h"
-#include "lang/lang.h"
+#include "lang/interpreter.h"
 #include "platform/errors.h"
 #include "platform/input_file.h"
 #include "store/index_record.h"
+#include "store/routine_runner.h"
 
 namespace qx::tool {
 
@@ -26,15 +27,12 @@ int run_compile(const Arguments& args) {
     std::string text = std::move(*read);
     text.push_back(lang::kEndOfText);
 
-    auto store = std::make_unique<lang::VariableStore>();
     auto interpreter = std::make_unique<lang::Interpreter>();
     // Messages name the algorithm from its heading; until the heading has been read, the
     // file's own name stands in for it.
     interpreter->algorithm_name = std::filesystem::path(args[0]).stem().string();
-    lang::bind_variable_store(*interpreter, *store);
-    lang::init_character_classes(*interpreter);
-    lang::compile_algorithm(*interpreter, text);
-    lang::free_algorithm(*interpreter);
+    if (const std::optional<std::string> message = store::compile_message(*interpreter, std::move(text)))
+        throw FatalError(*message);
     return 0;
 }
 

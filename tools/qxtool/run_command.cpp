@@ -13,11 +13,12 @@
 #include <string>
 
 #include "commands.h"
-#include "lang/lang.h"
+#include "lang/variable_store.h"
 #include "platform/errors.h"
 #include "platform/input_file.h"
 #include "platform/platform.h"
 #include "store/index_record.h"
+#include "store/routine_runner.h"
 
 namespace qx::tool {
 
@@ -95,15 +96,12 @@ int run_run(const Arguments& args) {
     // Messages name the algorithm from its heading; until the heading has been read, the
     // file's own name stands in for it.
     interpreter->algorithm_name = std::filesystem::path(args[0]).stem().string();
-    lang::bind_variable_store(*interpreter, *store);
-    lang::init_character_classes(*interpreter);
-    lang::compile_algorithm(*interpreter, text);
-    VariableStore& parts = *store;
-    interpreter->builtins.set(lang::BuiltinTable::kEjectCode, [&parts](lang::Interpreter&, lang::Node&) {
-        std::fputs((lang::list_variables(parts) + "eject\n").c_str(), stdout);
-    });
-    lang::run_program(*interpreter);
-    lang::free_algorithm(*interpreter);
+    {
+        store::CompiledRoutine algorithm(*interpreter, *store, text);
+        VariableStore& parts = *store;
+        algorithm.run(store::EjectPolicy::calling(
+            [&parts] { std::fputs((lang::list_variables(parts) + "eject\n").c_str(), stdout); }));
+    }
     std::fputs(lang::list_variables(*store).c_str(), stdout);
     return 0;
 }
