@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "lang/lang.h"
 #include "platform/errors.h"
+#include "store/routine_runner.h"
 
 namespace qx::lang::testing {
 
@@ -15,15 +17,15 @@ struct Compiled {
     std::unique_ptr<Interpreter> interpreter = std::make_unique<Interpreter>([] { return int64_t{12345}; });
     std::string text;
     std::string error;
+    // The compiled program, which the tests look into; nothing when the text did not compile.
+    std::optional<store::CompiledRoutine> program;
 };
 
 inline std::unique_ptr<Compiled> compile(std::string text) {
     auto result = std::make_unique<Compiled>();
     result->text = std::move(text);
-    bind_variable_store(*result->interpreter, *result->store);
-    init_character_classes(*result->interpreter);
     try {
-        compile_algorithm(*result->interpreter, result->text);
+        result->program.emplace(*result->interpreter, *result->store, result->text);
     } catch (const FatalError& error) {
         result->error = error.message();
     }

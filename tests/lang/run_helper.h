@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "lang/lang.h"
 #include "platform/errors.h"
+#include "store/routine_runner.h"
 
 namespace qx::lang::testing {
 
@@ -17,12 +19,15 @@ struct Ran {
     std::unique_ptr<Interpreter> interpreter = std::make_unique<Interpreter>([] { return kTestClock; });
     std::string text;
     std::string error;
+    // The compiled program, kept for running again; nothing when the text did not compile.
+    std::optional<store::CompiledRoutine> program;
 
     std::string_view text1() const { return store->text(store_layout::kText1); }
     // Runs the compiled program again; returns the fatal message or "".
     std::string run_again() {
+        if (!program) return error;
         try {
-            run_program(*interpreter);
+            program->run();
         } catch (const FatalError& fatal) {
             return fatal.message();
         }
@@ -34,11 +39,9 @@ inline std::unique_ptr<Ran> run(std::string text) {
     auto ran = std::make_unique<Ran>();
     ran->text = std::move(text);
     ran->store->bytes[store_layout::kResult] = 'U';
-    bind_variable_store(*ran->interpreter, *ran->store);
-    init_character_classes(*ran->interpreter);
     try {
-        compile_algorithm(*ran->interpreter, ran->text);
-        run_program(*ran->interpreter);
+        ran->program.emplace(*ran->interpreter, *ran->store, ran->text);
+        ran->program->run();
     } catch (const FatalError& fatal) {
         ran->error = fatal.message();
     }
