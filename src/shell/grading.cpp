@@ -8,6 +8,7 @@
 #include "mathtext/codes.h"
 #include "mathtext/work_buffer.h"
 #include "shell/grading_rules.h"
+#include "store/routine_runner.h"
 
 namespace qx::shell {
 
@@ -68,7 +69,7 @@ std::string Session::wrong_answer_tutorial() {
 
 void Session::grade_response() {
     run_grading();
-    const char result = map_result(static_cast<char>(block_.bytes[layout::kResult]));
+    const char result = store::map_result(static_cast<char>(block_.bytes[layout::kResult]));
     block_.bytes[layout::kResult] = static_cast<std::uint8_t>(result);
     const std::int8_t grade = grade_value(result);
 

@@ -5,12 +5,6 @@
 
 namespace qx::shell {
 
-char map_result(char result) {
-    if (result == '0') return 'F';
-    if (result == ':') return 'T';
-    return result;
-}
-
 std::int8_t grade_value(char result) {
     if (result == 'F') return 0;
     if (result == 'T') return kCorrectScore;

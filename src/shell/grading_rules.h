@@ -1,5 +1,6 @@
-// The arithmetic of grading: how a grading routine's `result` becomes a grade value, and how
-// the first and second tries make a problem's score.
+// The arithmetic of grading: how a grading routine's result (read as a grade by
+// store::map_result) becomes a grade value, and how the first and second tries make a
+// problem's score.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,6 @@
 namespace qx::shell {
 
 inline constexpr int kCorrectScore = 100;
-
-// "0" counts as "F" and ":" as "T"; every other result stays.
-char map_result(char result);
 
 // 0 for "F", 100 for "T", otherwise the low byte of 10 x code + 32 (10 x d for a digit d, and
 // 114 for a result left at "U").

@@ -8,6 +8,7 @@
 #include "mathtext/codes.h"
 #include "shell/grading_rules.h"
 #include "shell/report.h"
+#include "store/routine_runner.h"
 #include "session_fixture.h"
 
 namespace qx::shell {
@@ -34,7 +35,7 @@ TEST(GradingRules, GradeValues) {
         int grade;
     } cases[] = {{'F', 0}, {'T', 100}, {'0', 0}, {':', 100}, {'1', 10}, {'5', 50}, {'9', 90}, {'U', 114}};
     for (const auto& c : cases) {
-        EXPECT_EQ(grade_value(map_result(c.result)), c.grade) << c.result;
+        EXPECT_EQ(grade_value(store::map_result(c.result)), c.grade) << c.result;
     }
 }
 
