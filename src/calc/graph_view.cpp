@@ -11,7 +11,7 @@ namespace qx::calc {
 
 namespace {
 
-namespace scan = platform::scan;
+namespace keys = platform::keys;
 
 // Truncating division by the cell size, as the sizes are defined.
 std::int16_t in_units(int pixels, int cell) { return static_cast<std::int16_t>(pixels * 25 / cell); }
@@ -37,10 +37,10 @@ bool GraphView::apply_key(int key, bool& refused) {
     refused = false;
     int x = cx, y = cy, n = zoom;
     switch (key) {
-        case platform::extended_key(scan::kLeft): x -= kPanStep; break;
-        case platform::extended_key(scan::kRight): x += kPanStep; break;
-        case platform::extended_key(scan::kUp): y -= kPanStep; break;
-        case platform::extended_key(scan::kDown): y += kPanStep; break;
+        case keys::kLeft: x -= kPanStep; break;
+        case keys::kRight: x += kPanStep; break;
+        case keys::kUp: y -= kPanStep; break;
+        case keys::kDown: y += kPanStep; break;
         case 'I':
         case 'i':
             // Doubling both offsets keeps the point at the centre of the view where it was.
