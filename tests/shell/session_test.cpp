@@ -24,6 +24,7 @@ using platform::keys::kDown;
 using platform::keys::kF1;
 using platform::keys::kF10;
 using platform::keys::kF3;
+using platform::keys::kNone;
 using platform::keys::kPgDn;
 using platform::keys::kPgUp;
 using platform::keys::kRight;
@@ -310,7 +311,7 @@ TEST(Finishing, F10SavesAndShowsTheReport) {
     EXPECT_EQ(f.session().loop_state(), loop_state::kReport);
     EXPECT_FALSE(f.session().tutorial_open());
     EXPECT_EQ(f.stored_header().result(), 2500);  // total 50, over 2 problems, times 100
-    EXPECT_TRUE(f.session().turn(0));
+    EXPECT_TRUE(f.session().turn(kNone));
     EXPECT_FALSE(f.session().turn('x'));
 }
 
