@@ -91,8 +91,8 @@ std::string graph_plot_text(const GraphView& view, std::string_view expressions)
     char header[96];
     std::snprintf(header, sizeof header, "%d,%d,%d,0;A,%d,%d,%d;", f, static_cast<int>(view.height),
                   view.width - f, f / 2 - view.cx, view.height / 2 + view.cy, view.scale());
-    // Built to whatever length the list needs: the input can hold a text of the longest length, and each
-    // expression adds its bounds and a colour change.
+    // Built to whatever length the list needs: the input can hold a text of the longest length,
+    // and each expression adds its bounds and a colour change.
     std::string text(header);
     const std::string bounds = printed(",%f,%f;", view.left(), view.right());
     int colour = 2;

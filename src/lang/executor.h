@@ -20,8 +20,8 @@ class Interpreter;
 void run_node(Interpreter& interpreter, Node& node);
 
 // Makes `text` the string result of `node`: a copy that lives until the outermost run returns.
-// "String too long in line %d." at mathtext::max_text_codes characters or more; "Too many stores." for the 1000th
-// result of one run.
+// "String too long in line %d." at mathtext::max_text_codes characters or more; "Too many
+// stores." for the 1000th result of one run.
 void store_string(Interpreter& interpreter, Node& node, std::string_view text);
 
 // Copies `text` with its terminator into the kStringBytes-byte text at `target` (a string

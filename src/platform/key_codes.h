@@ -14,7 +14,9 @@ constexpr int extended_key(int scan_code) { return -scan_code; }
 // The key `offset` places after `first` in a run of keys with consecutive codes (Ctrl+A..Ctrl+Z,
 // F1..F10, Alt+1..Alt+0, a letter row with Alt). Extended codes are negated, so their runs count
 // down.
-constexpr int key_after(int first, int offset) { return first < 0 ? first - offset : first + offset; }
+constexpr int key_after(int first, int offset) {
+    return first < 0 ? first - offset : first + offset;
+}
 
 namespace keys {
 // The loop's turn with no key waiting.

@@ -1,7 +1,8 @@
 // Fuzz target: the markup preprocessor, as the store assignment "::=" runs it. The first byte
 // says whether the algorithm has parameter variables (its lowest bit), whose values a..z are
 // then fixed numbers; the rest is the markup text, which the assignment takes only up to
-// max_text_codes bytes. Inline formulas are typeset by the expression engine. A markup error is a FatalError.
+// max_text_codes bytes. Inline formulas are typeset by the expression engine. A markup error
+// is a FatalError.
 #include <algorithm>
 
 #include "fuzz_support.h"
