@@ -18,6 +18,7 @@
 
 #include "editor/editor.h"
 #include "expr/formula_context.h"
+#include "mathtext/codes.h"
 #include "mathtext/layout_cell.h"
 #include "mathtext/render.h"
 #include "shell/graphics/window.h"
@@ -111,7 +112,7 @@ std::string graph_plot_text(const GraphView& view, std::string_view expressions)
 
 class Calculator {
 public:
-    static constexpr std::size_t kInputSize = 1000;
+    static constexpr std::size_t kInputSize = mathtext::max_text_codes + 1;
     static constexpr std::size_t kResultSize = 20;  // the result text holds up to 19 characters
 
     explicit Calculator(CalculatorServices services);

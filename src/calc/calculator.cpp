@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "calc/calc.h"
+#include "platform/key_codes.h"
 #include "store/state_file.h"
 
 namespace qx::calc {
 
 namespace {
 
-namespace keys = editor::keys;
+namespace keys = platform::keys;
 
 // Where the input line and the result sit in the window.
 constexpr int kInputRow = 13;

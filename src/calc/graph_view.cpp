@@ -11,7 +11,7 @@ namespace qx::calc {
 
 namespace {
 
-namespace scan = platform::scan;
+namespace keys = platform::keys;
 
 // Truncating division by the cell size, as the sizes are defined.
 std::int16_t in_units(int pixels, int cell) { return static_cast<std::int16_t>(pixels * 25 / cell); }
@@ -37,10 +37,10 @@ bool GraphView::apply_key(int key, bool& refused) {
     refused = false;
     int x = cx, y = cy, n = zoom;
     switch (key) {
-        case platform::extended_key(scan::kLeft): x -= kPanStep; break;
-        case platform::extended_key(scan::kRight): x += kPanStep; break;
-        case platform::extended_key(scan::kUp): y -= kPanStep; break;
-        case platform::extended_key(scan::kDown): y += kPanStep; break;
+        case keys::kLeft: x -= kPanStep; break;
+        case keys::kRight: x += kPanStep; break;
+        case keys::kUp: y -= kPanStep; break;
+        case keys::kDown: y += kPanStep; break;
         case 'I':
         case 'i':
             // Doubling both offsets keeps the point at the centre of the view where it was.
@@ -91,8 +91,8 @@ std::string graph_plot_text(const GraphView& view, std::string_view expressions)
     char header[96];
     std::snprintf(header, sizeof header, "%d,%d,%d,0;A,%d,%d,%d;", f, static_cast<int>(view.height),
                   view.width - f, f / 2 - view.cx, view.height / 2 + view.cy, view.scale());
-    // Built to whatever length the list needs: the input can hold 999 codes, and each
-    // expression adds its bounds and a colour change.
+    // Built to whatever length the list needs: the input can hold a text of the longest length,
+    // and each expression adds its bounds and a colour change.
     std::string text(header);
     const std::string bounds = printed(",%f,%f;", view.left(), view.right());
     int colour = 2;

@@ -172,7 +172,7 @@ void preview_problem(const PreviewRequest& request) {
 
     draw_screen(request, paths, store, scratch, "problem", [](shell::Session&) {});
     draw_screen(request, paths, store, scratch, "help",
-                [](shell::Session& session) { session.turn(-platform::scan::kF1); });
+                [](shell::Session& session) { session.turn(platform::keys::kF1); });
     draw_screen(request, paths, store, scratch, "solution", [](shell::Session& session) {
         session.state().header().set_tries(1, 1);
         session.block().set_text(layout::kResponse, wrong_response(session.block()));

@@ -1,6 +1,6 @@
 // The text the formula editor works on: a zero-terminated math text held in a fixed buffer
 // that belongs to someone else (the problem's `response` field or the calculator input),
-// with the few operations editing needs and the 999-code limit of every math text.
+// with the few operations editing needs and the code limit of every math text.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ public:
     std::span<std::uint8_t> buffer() const { return buffer_; }
     // The number of codes before the terminating 0.
     int length() const;
-    // Codes this text may hold: 999, or less in a smaller buffer.
+    // Codes this text may hold: mathtext::max_text_codes, or less in a smaller buffer.
     int capacity() const;
     // Code i; 0 outside the text.
     Code at(int i) const;

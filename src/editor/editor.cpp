@@ -1,10 +1,12 @@
 // The editor's set-up and drawing: choosing the text, the key table's editing entries,
 // starting to edit, the two forms of redraw and the cursor glyph.
 #include "editor/editor.h"
+#include "platform/key_codes.h"
 
 namespace qx::editor {
 
 using namespace mathtext;
+namespace keys = platform::keys;
 
 namespace {
 
@@ -34,7 +36,7 @@ constexpr KeyBinding kEditingKeys[] = {
     {keys::kCtrlR, keys::kCtrlR, &Editor::insert_radical},
     {keys::kF4, keys::kF4, &Editor::insert_radical},
     {keys::kEsc, keys::kEsc, &Editor::erase_all},
-    {32, keys::kAt - 1, &Editor::insert_code},
+    {keys::kSpace, keys::kAt - 1, &Editor::insert_code},
     {keys::kAt, keys::kAt, &Editor::insert_radical},
     {keys::kAt + 1, 126, &Editor::insert_code},
     {keys::kAlt1, keys::kAlt1, &Editor::insert_code},

@@ -5,8 +5,8 @@
 // The editor has no loop of its own. Its owner (the problem loop) does, once per problem:
 //
 //     Editor editor(screen.renderer(), working_block, services);   // once
-//     editor.key_table().set_handler(0, tick_timer);               // the loop's own keys:
-//     editor.key_table().set_handler(-59, show_math_help);         // 0, F1, F2, F9, F10,
+//     editor.key_table().set_handler(keys::kNone, tick_timer);     // the loop's own keys:
+//     editor.key_table().set_handler(keys::kF1, show_math_help);   // none, F1, F2, F9, F10,
 //     ...                                                          // PgUp, PgDn
 //     editor.edit_response();                // `response` of the working block
 //     editor.start_editor(row, 1);           // with the problem window selected
@@ -54,18 +54,6 @@ struct EditorState {
     bool modified = false;
     mathtext::LineTable lines{};
 };
-
-// Key codes of the keys the editor binds (ordinary keys are their character codes).
-namespace keys {
-inline constexpr int kNone = 0;
-inline constexpr int kCtrlE = 5, kCtrlF = 6, kBackspace = 8, kTab = 9, kCtrlL = 12, kEnter = 13;
-inline constexpr int kCtrlP = 16, kCtrlR = 18, kCtrlZ = 26, kEsc = 27, kAt = 64;
-inline constexpr int kAltP = -25, kF1 = -59, kF2 = -60, kF3 = -61, kF4 = -62, kF5 = -63;
-inline constexpr int kF6 = -64, kF7 = -65, kF8 = -66, kF9 = -67, kF10 = -68;
-inline constexpr int kHome = -71, kUp = -72, kPgUp = -73, kLeft = -75, kRight = -77;
-inline constexpr int kEnd = -79, kDown = -80, kPgDn = -81, kDel = -83, kShiftF2 = -85;
-inline constexpr int kCtrlEnd = -117, kAlt1 = -120, kCtrlUp = -141;
-}  // namespace keys
 
 class Editor {
 public:

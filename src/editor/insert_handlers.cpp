@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "platform/key_codes.h"
 
 namespace qx::editor {
 
 using namespace mathtext;
+namespace keys = platform::keys;
 
 namespace {
 

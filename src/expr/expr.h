@@ -12,7 +12,8 @@ namespace qx::expr {
 
 // Parses a math text (read up to its first 0) into a tree. Sets context.syntax_error when the
 // text is not a formula; the tree returned is then partial or empty, and is still the
-// caller's. Texts longer than a math text may be (999 codes) are refused as syntax errors.
+// caller's. Texts longer than a math text may be (mathtext::max_text_codes) are refused as syntax
+// errors.
 // Nodes come from `pool` while it has room; the pool must then outlive the tree.
 ExprTree parse_formula(FormulaContext& context, std::string_view text, NodePool* pool = nullptr);
 

@@ -6,6 +6,7 @@
 
 #include "expr/expr.h"
 #include "expr/formula_text.h"
+#include "mathtext/codes.h"
 
 namespace qx::expr {
 
@@ -193,7 +194,7 @@ ExprTree FormulaParser::parse(std::string_view text, bool& syntax_error) {
     error_ = false;
     integration_variable_ = 0;
     text = up_to_end(text);
-    if (static_cast<int>(text.size()) > kTextCapacity) {
+    if (text.size() > mathtext::max_text_codes) {
         syntax_error = true;
         return nullptr;
     }

@@ -60,7 +60,6 @@ public:
     static constexpr int kFractionCapacity = 499;
     static constexpr int kIntegrandCapacity = 199;
     static constexpr int kNumeralCapacity = 29;
-    static constexpr int kTextCapacity = 999;
 
     // Builds its nodes from the pool while it has room (none: from the heap).
     explicit FormulaParser(NodePool* pool = nullptr) : pool_(pool) {}

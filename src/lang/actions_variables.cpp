@@ -7,7 +7,7 @@ namespace qx::lang {
 
 namespace {
 
-// A string variable indexed as an array of its 1000 characters, 0..999.
+// A string variable indexed as an array of its kStringBytes characters, from 0.
 ArrayDescriptor* string_descriptor(Interpreter& in, uint8_t* data) {
     ArrayDescriptor* descriptor = in.heap.descriptor();
     if (descriptor == nullptr) fail(in, CompileMessage::OutOfHeapPointers);

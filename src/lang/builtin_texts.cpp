@@ -8,6 +8,7 @@
 #include "lang/executor.h"
 #include "lang/interpreter.h"
 #include "lang/values.h"
+#include "mathtext/codes.h"
 #include "platform/decimal_text.h"
 
 namespace qx::lang {
@@ -17,7 +18,6 @@ namespace {
 constexpr uint8_t kLineBreak = 13;       // a line break in math text
 constexpr uint8_t kProtectOpen = 0x85;   // start of a protected region of a response
 constexpr uint8_t kProtectClose = 0x86;  // end of a protected region
-constexpr std::size_t kLongestText = 999;
 
 void builtin_st(Interpreter& in, Node& call) {
     char digits[8];
@@ -147,12 +147,12 @@ void builtin_separate(Interpreter& in, Node& call) {
 
 // str: the value formatted into the destination text. A negative width pads on the right and
 // a negative decimal width counts as none (six decimals), as printf takes them; a result over
-// 999 characters is "String too long in line %d.".
+// mathtext::max_text_codes characters is "String too long in line %d.".
 template <typename... Values>
 void format_into(Interpreter& in, Node& call, const char* format, Values... values) {
     int length = std::snprintf(nullptr, 0, format, values...);
     if (length < 0) return;
-    if (static_cast<std::size_t>(length) > kLongestText) report_run_error(in, RunMessage::StringTooLong, call.line);
+    if (static_cast<std::size_t>(length) > mathtext::max_text_codes) report_run_error(in, RunMessage::StringTooLong, call.line);
     std::snprintf(in.run.scratch.data(), in.run.scratch.size(), format, values...);
     assign_text(in, call.right->value, std::string_view(in.run.scratch.data(), static_cast<std::size_t>(length)),
                 call.line);

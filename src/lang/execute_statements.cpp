@@ -9,14 +9,9 @@
 #include "lang/executor.h"
 #include "lang/interpreter.h"
 #include "lang/values.h"
+#include "mathtext/codes.h"
 
 namespace qx::lang {
-
-namespace {
-
-constexpr std::size_t kLongestAssignedText = 999;
-
-}  // namespace
 
 // AssignStmt -> Var ":=" Exp
 void execute_assign(Interpreter& in, Node& node) {
@@ -38,12 +33,12 @@ void execute_assign(Interpreter& in, Node& node) {
 // of its own before it is stored.
 void execute_store_assign(Interpreter& in, Node& node) {
     std::string_view text = text_of(*node.right);
-    if (text.size() > kLongestAssignedText) report_run_error(in, RunMessage::StringTooLong, node.line);
+    if (text.size() > mathtext::max_text_codes) report_run_error(in, RunMessage::StringTooLong, node.line);
     std::vector<char> area(text.size() + 100, 0);
     std::memcpy(area.data(), text.data(), text.size());
     if (in.preprocess_markup) in.preprocess_markup(in, area, node.line);
     std::string_view rewritten(area.data(), strnlen(area.data(), area.size()));
-    if (rewritten.size() > kLongestAssignedText) report_run_error(in, RunMessage::StringTooLong, node.line);
+    if (rewritten.size() > mathtext::max_text_codes) report_run_error(in, RunMessage::StringTooLong, node.line);
     assign_text(in, node.left->value, rewritten, node.line);
 }
 

@@ -12,6 +12,7 @@
 #include "lang/interpreter.h"
 #include "lang/lang.h"
 #include "lang/values.h"
+#include "mathtext/codes.h"
 
 namespace qx::lang {
 
@@ -125,7 +126,7 @@ void run_node(Interpreter& in, Node& node) {
 }
 
 void store_string(Interpreter& in, Node& node, std::string_view text) {
-    if (text.size() >= 999) report_run_error(in, RunMessage::StringTooLong, node.line);
+    if (text.size() >= mathtext::max_text_codes) report_run_error(in, RunMessage::StringTooLong, node.line);
     auto block = std::make_unique<char[]>(text.size() + 1);
     if (!text.empty()) std::memcpy(block.get(), text.data(), text.size());
     block[text.size()] = 0;
@@ -135,7 +136,7 @@ void store_string(Interpreter& in, Node& node, std::string_view text) {
 }
 
 void assign_text(const Interpreter& in, uint8_t* target, std::string_view text, int line) {
-    if (text.size() > 999) report_run_error(in, RunMessage::StringTooLong, line);
+    if (text.size() > mathtext::max_text_codes) report_run_error(in, RunMessage::StringTooLong, line);
     // The source may lie inside the target (s := s). An empty text may have no characters at
     // all (a null data pointer), and then there is nothing to move.
     if (!text.empty()) std::memmove(target, text.data(), text.size());

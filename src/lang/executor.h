@@ -20,12 +20,13 @@ class Interpreter;
 void run_node(Interpreter& interpreter, Node& node);
 
 // Makes `text` the string result of `node`: a copy that lives until the outermost run returns.
-// "String too long in line %d." at 999 characters or more; "Too many stores." for the 1000th
-// result of one run.
+// "String too long in line %d." at mathtext::max_text_codes characters or more; "Too many
+// stores." for the 1000th result of one run.
 void store_string(Interpreter& interpreter, Node& node, std::string_view text);
 
-// Copies `text` with its terminator into the 1000-byte text at `target` (a string variable or
-// array element); "String too long in line %d." (with `line`) for more than 999 characters.
+// Copies `text` with its terminator into the kStringBytes-byte text at `target` (a string
+// variable or array element); "String too long in line %d." (with `line`) for more than
+// mathtext::max_text_codes characters.
 void assign_text(const Interpreter& interpreter, uint8_t* target, std::string_view text, int line);
 
 // The arguments of a call, in order: its left child is one expression or a left-deep chain of

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "mathtext/codes.h"
+
 namespace qx::lang {
 
 // Type codes of values, stored in symbols and nodes.
@@ -20,10 +22,11 @@ enum TypeCode : int16_t {
     kTypeIntSet = 9,
 };
 
-// Bytes of storage for one value of each simple type (a string variable holds 1000 bytes).
+// Bytes of storage for one value of each simple type (a string variable holds a
+// text of the longest length and its terminator).
 inline constexpr int kCharSetBytes = 512;  // 256 16-bit flags for the codes 0..255
 inline constexpr int kIntSetBytes = 402;   // 201 16-bit flags for the members -100..100
-inline constexpr int kStringBytes = 1000;
+inline constexpr int kStringBytes = mathtext::max_text_codes + 1;
 
 // Node kinds (built-in calls use the built-in's code, 100..213, as their kind).
 enum NodeKind : int16_t {

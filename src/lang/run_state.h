@@ -11,9 +11,10 @@
 namespace qx::lang {
 
 struct RunState {
-    // A run may make this many string results; the next one is "Too many stores.".
+    // A run may make this many string results; the next one is "Too many stores.". A count of
+    // results, not a text length: it is not the math-text code limit.
     static constexpr std::size_t kMaxStringResults = 999;
-    // Room for a text of 998 characters several times over, so a routine may build past the
+    // Room for the longest string result several times over, so a routine may build past the
     // limit before the length check refuses the result.
     static constexpr std::size_t kScratchBytes = 4096;
 

@@ -53,7 +53,7 @@ inline double number_of(const Node& node) {
 }
 
 // The text of a string node, up to its terminator. A string variable or array element holds
-// 1000 bytes and may lack a terminator (a character written over it), so it is read at most
+// kStringBytes bytes and may lack a terminator (a character written over it), so it is read at most
 // that far; constants and string results always end in one. A char is a text of one byte.
 inline std::string_view text_of(const Node& node) {
     const char* start = reinterpret_cast<const char*>(node.value);

@@ -11,7 +11,9 @@ namespace qx::mathtext {
 
 using Code = std::uint8_t;
 
-// A math text is at most this many codes followed by the terminating 0.
+// A math text is at most this many codes followed by the terminating 0. Every text the system
+// holds keeps to it: a string value of an algorithm, a text of the problem's store, the edited
+// answer and the calculator input.
 inline constexpr int max_text_codes = 999;
 
 // Control and structure codes.

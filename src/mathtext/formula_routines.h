@@ -2,8 +2,8 @@
 // continued-fraction approximations, rounding, significant-digit formatting, random choices,
 // substring editing, partner matching, the number finder and the formula formatter
 // `makeformula`, which turns a plain template into typeset math text with the problem's
-// integer parameters substituted. Texts are math text; results hold at most 999 codes once the
-// caller has checked their length.
+// integer parameters substituted. Texts are math text; results hold at most max_text_codes codes
+// once the caller has checked their length.
 #pragma once
 
 #include <array>

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "mathtext/codes.h"
+
 namespace qx::mathtext {
 
 // One code of a laid-out text, at the same index as the code.
@@ -15,8 +17,9 @@ struct LayoutCell {
     std::int16_t colour = 0;     // colour type; layout never sets it
 };
 
-// The shared layout buffer holds this many cells: a text of at most 999 codes and its 0.
-inline constexpr int layout_buffer_cells = 1000;
+// The shared layout buffer holds this many cells: a text of at most max_text_codes codes and
+// its 0.
+inline constexpr int layout_buffer_cells = max_text_codes + 1;
 using LayoutBuffer = std::array<LayoutCell, layout_buffer_cells>;
 
 // Break classes stored in LayoutCell::attribute.

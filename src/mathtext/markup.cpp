@@ -76,7 +76,7 @@ private:
     const MarkupSources& sources_;
 
     static void check_length(const std::string& text) {
-        if (text.size() > kMarkupLongestText) throw TextTooLong{};
+        if (text.size() > max_text_codes) throw TextTooLong{};
     }
 
     [[noreturn]] void fail(const char* format) const { throw FatalError(format_text(format, line_)); }

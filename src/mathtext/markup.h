@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "mathtext/codes.h"
+
 namespace qx::mathtext {
 
 // An inline formula, already preprocessed, parsed, simplified and printed back as math text;
@@ -28,9 +30,6 @@ struct MarkupSources {
     // Empty: an inline formula is inserted as preprocessed.
     FormulaTypesetter typeset;
 };
-
-// The most codes a math text holds (without its terminator).
-inline constexpr std::size_t kMarkupLongestText = 999;
 
 enum class MarkupOutcome {
     Done,

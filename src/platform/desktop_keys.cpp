@@ -8,7 +8,7 @@
 namespace qx::platform {
 namespace {
 
-constexpr int kNone = 0;
+using keys::kNone;
 
 // What a key gives alone or with Shift, Ctrl or Alt; kNone where the pair gives no code.
 struct KeyEntry {
@@ -19,24 +19,22 @@ struct KeyEntry {
     int alt;
 };
 
-constexpr int ext(int scan_code) { return extended_key(scan_code); }
-
 constexpr std::array kKeyTable = {
-    KeyEntry{EditingKey::enter, kEnterKey, kEnterKey, 10, kNone},
-    KeyEntry{EditingKey::escape, kEscKey, kEscKey, kEscKey, kNone},
-    KeyEntry{EditingKey::tab, kTabKey, ext(scan::kShiftTab), kNone, kNone},
-    KeyEntry{EditingKey::backspace, kBackspaceKey, kBackspaceKey, 127, kNone},
-    KeyEntry{EditingKey::home, ext(scan::kHome), ext(scan::kHome), ext(scan::kCtrlHome), kNone},
-    KeyEntry{EditingKey::up, ext(scan::kUp), ext(scan::kUp), ext(scan::kCtrlUp), kNone},
-    KeyEntry{EditingKey::page_up, ext(scan::kPgUp), ext(scan::kPgUp), ext(scan::kCtrlPgUp), kNone},
-    KeyEntry{EditingKey::left, ext(scan::kLeft), ext(scan::kLeft), ext(scan::kCtrlLeft), kNone},
-    KeyEntry{EditingKey::right, ext(scan::kRight), ext(scan::kRight), ext(scan::kCtrlRight), kNone},
-    KeyEntry{EditingKey::end, ext(scan::kEnd), ext(scan::kEnd), ext(scan::kCtrlEnd), kNone},
-    KeyEntry{EditingKey::down, ext(scan::kDown), ext(scan::kDown), ext(scan::kCtrlDown), kNone},
-    KeyEntry{EditingKey::page_down, ext(scan::kPgDn), ext(scan::kPgDn), ext(scan::kCtrlPgDn),
+    KeyEntry{EditingKey::enter, keys::kEnter, keys::kEnter, keys::kCtrlEnter, kNone},
+    KeyEntry{EditingKey::escape, keys::kEsc, keys::kEsc, keys::kEsc, kNone},
+    KeyEntry{EditingKey::tab, keys::kTab, keys::kShiftTab, kNone, kNone},
+    KeyEntry{EditingKey::backspace, keys::kBackspace, keys::kBackspace, keys::kCtrlBackspace,
              kNone},
-    KeyEntry{EditingKey::insert, ext(scan::kIns), ext(scan::kIns), kNone, kNone},
-    KeyEntry{EditingKey::del, ext(scan::kDel), ext(scan::kDel), kNone, kNone},
+    KeyEntry{EditingKey::home, keys::kHome, keys::kHome, keys::kCtrlHome, kNone},
+    KeyEntry{EditingKey::up, keys::kUp, keys::kUp, keys::kCtrlUp, kNone},
+    KeyEntry{EditingKey::page_up, keys::kPgUp, keys::kPgUp, keys::kCtrlPgUp, kNone},
+    KeyEntry{EditingKey::left, keys::kLeft, keys::kLeft, keys::kCtrlLeft, kNone},
+    KeyEntry{EditingKey::right, keys::kRight, keys::kRight, keys::kCtrlRight, kNone},
+    KeyEntry{EditingKey::end, keys::kEnd, keys::kEnd, keys::kCtrlEnd, kNone},
+    KeyEntry{EditingKey::down, keys::kDown, keys::kDown, keys::kCtrlDown, kNone},
+    KeyEntry{EditingKey::page_down, keys::kPgDn, keys::kPgDn, keys::kCtrlPgDn, kNone},
+    KeyEntry{EditingKey::insert, keys::kIns, keys::kIns, kNone, kNone},
+    KeyEntry{EditingKey::del, keys::kDel, keys::kDel, kNone, kNone},
 };
 
 }  // namespace

@@ -15,56 +15,56 @@ struct NamedKey {
 };
 
 constexpr std::array kNamedKeys = {
-    NamedKey{"enter", kEnterKey},
-    NamedKey{"return", kEnterKey},
-    NamedKey{"esc", kEscKey},
-    NamedKey{"escape", kEscKey},
-    NamedKey{"tab", kTabKey},
-    NamedKey{"shift+tab", extended_key(scan::kShiftTab)},
-    NamedKey{"backspace", kBackspaceKey},
-    NamedKey{"space", ' '},
-    NamedKey{"del", extended_key(scan::kDel)},
-    NamedKey{"delete", extended_key(scan::kDel)},
-    NamedKey{"ins", extended_key(scan::kIns)},
-    NamedKey{"insert", extended_key(scan::kIns)},
-    NamedKey{"home", extended_key(scan::kHome)},
-    NamedKey{"end", extended_key(scan::kEnd)},
-    NamedKey{"left", extended_key(scan::kLeft)},
-    NamedKey{"right", extended_key(scan::kRight)},
-    NamedKey{"up", extended_key(scan::kUp)},
-    NamedKey{"down", extended_key(scan::kDown)},
-    NamedKey{"pgup", extended_key(scan::kPgUp)},
-    NamedKey{"pgdn", extended_key(scan::kPgDn)},
-    NamedKey{"ctrl+home", extended_key(scan::kCtrlHome)},
-    NamedKey{"ctrl+end", extended_key(scan::kCtrlEnd)},
-    NamedKey{"ctrl+up", extended_key(scan::kCtrlUp)},
-    NamedKey{"ctrl+down", extended_key(scan::kCtrlDown)},
-    NamedKey{"ctrl+left", extended_key(scan::kCtrlLeft)},
-    NamedKey{"ctrl+right", extended_key(scan::kCtrlRight)},
-    NamedKey{"ctrl+pgup", extended_key(scan::kCtrlPgUp)},
-    NamedKey{"ctrl+pgdn", extended_key(scan::kCtrlPgDn)},
+    NamedKey{"enter", keys::kEnter},
+    NamedKey{"return", keys::kEnter},
+    NamedKey{"esc", keys::kEsc},
+    NamedKey{"escape", keys::kEsc},
+    NamedKey{"tab", keys::kTab},
+    NamedKey{"shift+tab", keys::kShiftTab},
+    NamedKey{"backspace", keys::kBackspace},
+    NamedKey{"space", keys::kSpace},
+    NamedKey{"del", keys::kDel},
+    NamedKey{"delete", keys::kDel},
+    NamedKey{"ins", keys::kIns},
+    NamedKey{"insert", keys::kIns},
+    NamedKey{"home", keys::kHome},
+    NamedKey{"end", keys::kEnd},
+    NamedKey{"left", keys::kLeft},
+    NamedKey{"right", keys::kRight},
+    NamedKey{"up", keys::kUp},
+    NamedKey{"down", keys::kDown},
+    NamedKey{"pgup", keys::kPgUp},
+    NamedKey{"pgdn", keys::kPgDn},
+    NamedKey{"ctrl+home", keys::kCtrlHome},
+    NamedKey{"ctrl+end", keys::kCtrlEnd},
+    NamedKey{"ctrl+up", keys::kCtrlUp},
+    NamedKey{"ctrl+down", keys::kCtrlDown},
+    NamedKey{"ctrl+left", keys::kCtrlLeft},
+    NamedKey{"ctrl+right", keys::kCtrlRight},
+    NamedKey{"ctrl+pgup", keys::kCtrlPgUp},
+    NamedKey{"ctrl+pgdn", keys::kCtrlPgDn},
 };
 
-// The letter rows of the keyboard and the scan code of each row's first key.
+// The letter rows of the keyboard and the code of each row's first key held with Alt.
 struct KeyRow {
     std::string_view letters;
-    int first_scan;
+    int first_key;
 };
 constexpr std::array kLetterRows = {
-    KeyRow{"qwertyuiop", 16},
-    KeyRow{"asdfghjkl", 30},
-    KeyRow{"zxcvbnm", 44},
+    KeyRow{"qwertyuiop", keys::kAltQ},
+    KeyRow{"asdfghjkl", keys::kAltA},
+    KeyRow{"zxcvbnm", keys::kAltZ},
 };
 
 struct FunctionKeyFamily {
     std::string_view modifier;
-    int first_scan;
+    int first_key;
 };
 constexpr std::array kFunctionKeys = {
-    FunctionKeyFamily{"", scan::kF1},
-    FunctionKeyFamily{"shift", scan::kShiftF1},
-    FunctionKeyFamily{"ctrl", scan::kCtrlF1},
-    FunctionKeyFamily{"alt", scan::kAltF1},
+    FunctionKeyFamily{"", keys::kF1},
+    FunctionKeyFamily{"shift", keys::kShiftF1},
+    FunctionKeyFamily{"ctrl", keys::kCtrlF1},
+    FunctionKeyFamily{"alt", keys::kAltF1},
 };
 
 std::string lower(std::string_view text) {
@@ -88,7 +88,7 @@ std::optional<int> function_number(std::string_view name) {
 std::optional<int> ctrl_letter_key(char letter) {
     const int ch = std::tolower(static_cast<unsigned char>(letter));
     if (ch < 'a' || ch > 'z') return std::nullopt;
-    return ch - 'a' + 1;
+    return key_after(keys::kCtrlA, ch - 'a');
 }
 
 std::optional<int> alt_letter_key(char letter) {
@@ -96,7 +96,7 @@ std::optional<int> alt_letter_key(char letter) {
     for (const KeyRow& row : kLetterRows) {
         const std::size_t at = row.letters.find(ch);
         if (at != std::string_view::npos) {
-            return extended_key(row.first_scan + static_cast<int>(at));
+            return key_after(row.first_key, static_cast<int>(at));
         }
     }
     return std::nullopt;
@@ -106,13 +106,13 @@ std::optional<int> alt_digit_key(char digit) {
     if (digit < '0' || digit > '9') return std::nullopt;
     // The digit row runs 1..9 then 0.
     const int position = digit == '0' ? 9 : digit - '1';
-    return extended_key(scan::kAlt1 + position);
+    return key_after(keys::kAlt1, position);
 }
 
 std::optional<int> function_key(std::string_view modifier, int number) {
     if (number < 1 || number > 10) return std::nullopt;
     for (const FunctionKeyFamily& family : kFunctionKeys) {
-        if (family.modifier == modifier) return extended_key(family.first_scan + number - 1);
+        if (family.modifier == modifier) return key_after(family.first_key, number - 1);
     }
     return std::nullopt;
 }

@@ -11,9 +11,8 @@ namespace qx::shell {
 
 namespace {
 
-constexpr int kPgUp = platform::extended_key(platform::scan::kPgUp);
-constexpr int kEnd = platform::extended_key(platform::scan::kEnd);
-constexpr int kF10 = platform::extended_key(platform::scan::kF1 + 9);
+namespace keys = platform::keys;
+
 // The help text's layout buffer holds its codes and a few cells to spare.
 constexpr std::size_t kSpareCells = 10;
 
@@ -60,9 +59,9 @@ mathtext::PageChoice Screen::page_prompt() {
     show_status(kPagePromptStatus);
     const int key = wait_key();
     // F10 ends the run as closing the window does: what the student did is saved first.
-    if (key == kF10) throw SessionClosed{};
-    if (key == kPgUp) return mathtext::PageChoice::restart;
-    if (key == kEnd) return mathtext::PageChoice::stop;
+    if (key == keys::kF10) throw SessionClosed{};
+    if (key == keys::kPgUp) return mathtext::PageChoice::restart;
+    if (key == keys::kEnd) return mathtext::PageChoice::stop;
     return mathtext::PageChoice::scroll_on;
 }
 

@@ -13,20 +13,18 @@ namespace qx::shell {
 namespace {
 
 namespace layout = lang::store_layout;
-using platform::extended_key;
-namespace scan = platform::scan;
+using platform::keys::kCtrlEnd;
+using platform::keys::kDown;
+using platform::keys::kEnter;
+using platform::keys::kF1;
+using platform::keys::kF10;
+using platform::keys::kF2;
+using platform::keys::kF9;
+using platform::keys::kNone;
+using platform::keys::kPgDn;
+using platform::keys::kPgUp;
+using platform::keys::kUp;
 
-constexpr int kNoKey = 0;
-constexpr int kEnter = platform::kEnterKey;
-constexpr int kUp = extended_key(scan::kUp);
-constexpr int kDown = extended_key(scan::kDown);
-constexpr int kPgUp = extended_key(scan::kPgUp);
-constexpr int kPgDn = extended_key(scan::kPgDn);
-constexpr int kCtrlEnd = extended_key(scan::kCtrlEnd);
-constexpr int kF1 = extended_key(scan::kF1);
-constexpr int kF2 = extended_key(scan::kF1 + 1);
-constexpr int kF9 = extended_key(scan::kF1 + 8);
-constexpr int kF10 = extended_key(scan::kF1 + 9);
 constexpr int kMenuPage = 7;
 
 constexpr const char* kGradedTwiceText = "Already graded twice.\rPgUp, PgDn or F10";
@@ -80,7 +78,7 @@ Session::Session(const SessionServices& services)
 // Ctrl+End, whose check grades the tidied answer.
 void Session::install_loop_keys() {
     editor::KeyTable& keys = editor_.key_table();
-    keys.set_handler(kNoKey, [this] { tick_timer(); });
+    keys.set_handler(kNone, [this] { tick_timer(); });
     keys.set_handler(kF1, [this] { screen_.show_math_help(state_.header(), block_); });
     keys.set_handler(kF2, [this] { screen_.show_computer_help(); });
     keys.set_handler(kF9, [this] { open_calculator(); });
@@ -143,9 +141,9 @@ void Session::menu_key(int key) {
 void Session::editing_key(int key) { editor_.handle_key(key); }
 
 void Session::report_key(int key) {
-    if (key == kNoKey) {
+    if (key == kNone) {
         tick_timer();
-    } else if ((key == kReportNextPage || key == kReportPreviousPage) && turn_report_page(key)) {
+    } else if ((key == kPgDn || key == kPgUp) && turn_report_page(key)) {
         return;
     } else {
         leave_loop_ = true;
@@ -162,7 +160,7 @@ void Session::graded_twice_key(int) {
 }
 
 void Session::feedback_key(int key) {
-    if (key == kNoKey) {
+    if (key == kNone) {
         tick_timer();
         return;
     }
@@ -183,7 +181,7 @@ void Session::feedback_key(int key) {
 
 bool Session::common_choice_key(int key) {
     switch (key) {
-        case kNoKey: tick_timer(); return true;
+        case kNone: tick_timer(); return true;
         case kF1: screen_.show_math_help(state_.header(), block_); return true;
         case kF2: screen_.show_computer_help(); return true;
         case kF9: open_calculator(); return true;

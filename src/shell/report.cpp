@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/errors.h"
+#include "platform/key_codes.h"
 #include "shell/session.h"
 #include "store/test_file.h"
 
@@ -95,7 +96,7 @@ void Session::show_report() {
 bool Session::turn_report_page(int key) {
     const int pages = report_page_count(static_cast<int>(report_.problem_lines.size()));
     if (pages < 2 || !report_window_) return false;
-    const int page = key == kReportNextPage ? report_page_ + 1 : report_page_ - 1;
+    const int page = key == platform::keys::kPgDn ? report_page_ + 1 : report_page_ - 1;
     if (page >= 0 && page < pages) {
         report_page_ = page;
         draw_report_page();

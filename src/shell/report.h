@@ -30,8 +30,4 @@ struct ReportLine {
 };
 std::vector<ReportLine> report_page_lines(const ReportFigures& figures, int page);
 
-// The keys that turn a report's pages.
-inline constexpr int kReportNextPage = -81;      // PgDn
-inline constexpr int kReportPreviousPage = -73;  // PgUp
-
 }  // namespace qx::shell

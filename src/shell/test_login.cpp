@@ -16,13 +16,7 @@ namespace qx::shell {
 namespace {
 
 namespace field = store::header_field;
-using platform::extended_key;
-namespace scan = platform::scan;
-
-constexpr int kF10 = extended_key(scan::kF1 + 9);
-constexpr int kLeft = extended_key(scan::kLeft);
-constexpr int kRight = extended_key(scan::kRight);
-constexpr int kDel = extended_key(scan::kDel);
+namespace keys = platform::keys;
 
 constexpr const char* kTitleLine = "QX Tutor: test login";
 constexpr int kTitleRow = 2;
@@ -38,22 +32,22 @@ constexpr int kFailureColumn = 5;
 constexpr const char* kIdPrompt = "Enter your ID#: ";
 constexpr const char* kIncorrect = "  Incorrect; try again.";
 
-bool leaves(int code) { return code == platform::kEscKey || code == kF10; }
+bool leaves(int code) { return code == keys::kEsc || code == keys::kF10; }
 
 }  // namespace
 
 IdEntry::Outcome IdEntry::key(int code) {
     if (leaves(code)) return Outcome::leave;
-    if (code == platform::kEnterKey) return Outcome::entered;
+    if (code == keys::kEnter) return Outcome::entered;
     if (code >= '0' && code <= '9') {
         if (cursor_ < kIdLength) buffer_[static_cast<std::size_t>(cursor_++)] = static_cast<char>(code);
-    } else if (code == kLeft) {
+    } else if (code == keys::kLeft) {
         if (cursor_ > 0) --cursor_;
-    } else if (code == kRight) {
+    } else if (code == keys::kRight) {
         if (cursor_ < kIdLength - 1) ++cursor_;
-    } else if (code == platform::kBackspaceKey) {
+    } else if (code == keys::kBackspace) {
         if (cursor_ > 0) remove_cell(--cursor_);
-    } else if (code == kDel) {
+    } else if (code == keys::kDel) {
         if (cursor_ < kIdLength) remove_cell(cursor_);
     }
     return Outcome::editing;

@@ -89,7 +89,7 @@ private:
         block.set_key(101);
         block.set_text(layout::kText1, "Question");
         block.set_text(layout::kPrompt, "x =");
-        for (std::size_t c = 0; c < 5; ++c) block.set_text(layout::kText2 + 1000 * c, "Choice");
+        for (std::size_t c = 0; c < 5; ++c) block.set_text(layout::kText2 + layout::kTextSize * c, "Choice");
         if (setup.type == 'M') block.set_text(layout::kAnswer, "1");
         if (setup.type == 'S') block.set_text(layout::kAnswer, "YNNYN");
         store::ProblemRecord record{};

@@ -7,13 +7,14 @@
 #include "calc_fixture.h"
 #include "expr/formula_context.h"
 #include "expr/plot.h"
+#include "platform/key_codes.h"
 
 namespace qx::calc {
 namespace {
 
 using testing::CalcSetup;
 using testing::CalcFixture;
-namespace keys = editor::keys;
+namespace keys = platform::keys;
 
 TEST(ResultText, ValuesInTheFormTheirSizeCallsFor) {
     const struct {

@@ -12,12 +12,15 @@
 
 #include "editor/editor.h"
 #include "mathtext/math_text_builder.h"
+#include "platform/key_codes.h"
 #include "platform/key_script.h"
 #include "platform/platform.h"
 #include "platform/test_graphics.h"
 #include "shell/graphics/window.h"
 
 namespace qx::editor::testing {
+
+namespace keys = platform::keys;
 
 using mathtext::testing::code;
 using mathtext::testing::frac;

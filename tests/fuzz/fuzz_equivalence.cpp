@@ -1,20 +1,19 @@
 // Fuzz target: the equivalence tests behind the grading built-ins. The first byte chooses the
 // test; the rest is the first text, a zero byte and the second text, each cut as a string
-// variable of the store holds it (at its first zero, at most 999 bytes). The random
+// variable of the store holds it (at its first zero, at most max_text_codes bytes). The random
 // generator starts from a fixed seed, as it does after the binding under a fixed clock.
 #include <algorithm>
 #include <string_view>
 
 #include "expr/equivalence.h"
 #include "fuzz_support.h"
+#include "mathtext/codes.h"
 
 namespace {
 
 using Context = qx::expr::FormulaContext;
 using Random = qx::RandomGenerator;
 using TextTest = bool (*)(Context&, Random&, std::string_view, std::string_view);
-
-constexpr std::size_t kLongestText = 999;
 
 // The one-text tests are asked about the first text only.
 constexpr TextTest kTests[] = {
@@ -35,7 +34,7 @@ constexpr TextTest kTests[] = {
 };
 
 std::string_view as_variable(std::string_view text) {
-    return text.substr(0, std::min(text.find('\0'), kLongestText));
+    return text.substr(0, std::min<std::size_t>(text.find('\0'), qx::mathtext::max_text_codes));
 }
 
 }  // namespace

@@ -301,8 +301,10 @@ TEST(Markup, EscapeTableAndGroupEnds) {
 }
 
 TEST(Markup, TextsThatGrowPastTheLimit) {
-    // Each "&" stays one code, so 999 of them fit; inline formulas that gain spaces may not.
-    EXPECT_EQ(preprocessed(std::string(999, '&')).size(), 999u);
+    // Each "&" stays one code, so a text of the longest length fits; inline formulas that gain
+    // spaces may not.
+    const auto longest = static_cast<std::size_t>(max_text_codes);
+    EXPECT_EQ(preprocessed(std::string(longest, '&')).size(), longest);
     std::string sums;
     for (int i = 0; i < 200; ++i) sums += "$a+b$";
     EXPECT_EQ(preprocessed(sums), "<too long>");
@@ -331,7 +333,7 @@ TEST(Markup, ArbitraryMarkupIsRewrittenOrRefused) {
         for (unsigned i = 0; i < count; ++i) text += pieces[next() % std::size(pieces)];
         const std::string out = preprocessed(text);
         if (out.rfind("Line 7: ", 0) == 0 || out == "<too long>") continue;
-        EXPECT_LE(out.size(), kMarkupLongestText) << platform::escape_text(text);
+        EXPECT_LE(out.size(), static_cast<std::size_t>(max_text_codes)) << platform::escape_text(text);
         EXPECT_EQ(out.find('\0'), std::string::npos) << platform::escape_text(text);
     }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/errors.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "scratch_folder.h"
 
@@ -40,7 +41,7 @@ TEST_F(PlatformKeysTest, PollTakesShotsAndAnswersNoKeyForAWait) {
     EXPECT_EQ(platform.poll_key(), 0);  // the shot is taken, then the wait answers no key
     EXPECT_TRUE(std::filesystem::exists(folder.file("shots/one.png")));
     EXPECT_EQ(platform.clock_seconds(), kNoonMarch5th2024 + 90);
-    EXPECT_EQ(platform.poll_key(), -75);
+    EXPECT_EQ(platform.poll_key(), keys::kLeft);
     // The script is used up: the trailing shot is taken, then the session ends, for good.
     EXPECT_THROW(platform.poll_key(), SessionClosed);
     EXPECT_TRUE(std::filesystem::exists(folder.file("shots/two.png")));
@@ -51,7 +52,7 @@ TEST_F(PlatformKeysTest, PollTakesShotsAndAnswersNoKeyForAWait) {
 
 TEST_F(PlatformKeysTest, BlockingWaitReadsOnPastWaits) {
     Platform platform(headless("wait 2m wait 30 F10"));
-    EXPECT_EQ(platform.wait_key(), -68);
+    EXPECT_EQ(platform.wait_key(), keys::kF10);
     EXPECT_EQ(platform.clock_seconds(), kNoonMarch5th2024 + 150);
     EXPECT_THROW(platform.wait_key(), SessionClosed);
 }
@@ -65,7 +66,7 @@ TEST_F(PlatformKeysTest, KeyBytesGiveZeroThenTheScanCode) {
     EXPECT_EQ(platform.read_key_byte(), 117);
     EXPECT_EQ(platform.read_key_byte(), 'x');
     EXPECT_TRUE(platform.key_hit());
-    EXPECT_EQ(platform.poll_key(), -72);  // a key found by key_hit is the next one read
+    EXPECT_EQ(platform.poll_key(), keys::kUp);  // a key found by key_hit is the next one read
     EXPECT_THROW(platform.key_hit(), SessionClosed);
 }
 

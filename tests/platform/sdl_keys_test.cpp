@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "platform/sdl_keys.h"
 #include "scratch_folder.h"
@@ -98,7 +99,7 @@ TEST_F(WindowBackendTest, ScriptKeysComeFirstThenTypedKeysUntilTheWindowCloses) 
     push_key(SDLK_F1);
     EXPECT_EQ(platform->poll_key(), 's');
     EXPECT_EQ(platform->poll_key(), '!');
-    EXPECT_EQ(platform->wait_key(), -59);
+    EXPECT_EQ(platform->wait_key(), keys::kF1);
     EXPECT_EQ(platform->poll_key(), 0);  // a window with nothing typed has no key waiting
     platform->present();
     SDL_Event quit{};

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "platform/key_codes.h"
 #include "shell/session_fixture.h"
 
 namespace qx::shell::testing {
 namespace {
 
-namespace keys = editor::keys;
+namespace keys = platform::keys;
 constexpr int kRowHeight = 9;
 constexpr int kScreenWidth = 640;
 constexpr int kWhite = 15;

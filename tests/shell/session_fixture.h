@@ -81,7 +81,7 @@ public:
             block.set_key(static_cast<std::int16_t>(100 + i + 1));
             block.set_text(layout::kText1, p.text1);
             for (std::size_t c = 0; c < p.choices.size() && c < 5; ++c) {
-                block.set_text(layout::kText2 + 1000 * c, p.choices[c]);
+                block.set_text(layout::kText2 + layout::kTextSize * c, p.choices[c]);
             }
             block.set_text(layout::kPrompt, "x =");
             block.set_text(layout::kResponse, p.response);

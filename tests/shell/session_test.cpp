@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "mathtext/codes.h"
+#include "platform/key_codes.h"
 #include "shell/grading_rules.h"
 #include "shell/report.h"
 #include "store/routine_runner.h"
@@ -18,14 +19,17 @@ using testing::Grade;
 using testing::ProblemSpec;
 using testing::SessionFixture;
 
-constexpr int kCtrlEnd = -117;
-constexpr int kPgUp = -73;
-constexpr int kPgDn = -81;
-constexpr int kF10 = -68;
-constexpr int kDown = -80;
-constexpr int kRight = -77;
-constexpr int kF3 = -61;
-constexpr int kBackspace = 8;
+using platform::keys::kBackspace;
+using platform::keys::kCtrlEnd;
+using platform::keys::kDown;
+using platform::keys::kF1;
+using platform::keys::kF10;
+using platform::keys::kF3;
+using platform::keys::kNone;
+using platform::keys::kPgDn;
+using platform::keys::kPgUp;
+using platform::keys::kRight;
+using platform::keys::kUp;
 // An answer already typed below the line, so that Ctrl+End grades it.
 constexpr const char* kTypedAnswer = "\x80x = 7";
 
@@ -308,7 +312,7 @@ TEST(Finishing, F10SavesAndShowsTheReport) {
     EXPECT_EQ(f.session().loop_state(), loop_state::kReport);
     EXPECT_FALSE(f.session().tutorial_open());
     EXPECT_EQ(f.stored_header().result(), 2500);  // total 50, over 2 problems, times 100
-    EXPECT_TRUE(f.session().turn(0));
+    EXPECT_TRUE(f.session().turn(kNone));
     EXPECT_FALSE(f.session().turn('x'));
 }
 
@@ -407,7 +411,7 @@ TEST(TutorialList, PreviousTutorialFirstAndTheListsEnd) {
     EXPECT_EQ(f.session().tutorial_list()[1].selection, "2");
 
     f.folder().write("tutorial.fil", "");
-    f.keys({-59});  // F1 reads the list again
+    f.keys({kF1});  // F1 reads the list again
     const std::vector<TutorialEntry>& list = f.session().tutorial_list();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_TRUE(list[0].previous);
@@ -433,19 +437,19 @@ TEST(TutorialMenu, MovesAndScrolls) {
     f.folder().write("course.txt", course_head(30));
     f.session().read_tutorial_list();
     Session& s = f.session();
-    for (int i = 0; i < 22; ++i) f.keys({-80});
+    for (int i = 0; i < 22; ++i) f.keys({kDown});
     EXPECT_EQ(s.selected_entry(), 22);
     EXPECT_EQ(s.first_visible_entry(), 0);
-    f.keys({-80});  // the 23rd Down scrolls by one
+    f.keys({kDown});  // the 23rd Down scrolls by one
     EXPECT_EQ(s.selected_entry(), 23);
     EXPECT_EQ(s.first_visible_entry(), 1);
-    f.keys({-81});  // PgDn stops at the last entry
+    f.keys({kPgDn});  // PgDn stops at the last entry
     EXPECT_EQ(s.selected_entry(), 29);
     EXPECT_EQ(s.first_visible_entry(), 7);
-    f.keys({-73, -73, -73});  // PgUp: 22, 15, 8; the list scrolls back to the selection
+    f.keys({kPgUp, kPgUp, kPgUp});  // PgUp: 22, 15, 8; the list scrolls back to the selection
     EXPECT_EQ(s.selected_entry(), 8);
     EXPECT_EQ(s.first_visible_entry(), 7);
-    f.keys({-73, -72});
+    f.keys({kPgUp, kUp});
     EXPECT_EQ(s.selected_entry(), 0);
     EXPECT_EQ(s.first_visible_entry(), 0);
 }
@@ -471,7 +475,7 @@ TEST(TutorialMenu, MovingTheHighlightLeavesTheEntryAboveWhole) {
         return inked;
     };
     const std::vector<bool> highlighted = shape_of_first_entry();
-    f.keys({-80});
+    f.keys({kDown});
     EXPECT_EQ(f.session().selected_entry(), 1);
     EXPECT_TRUE(shape_of_first_entry() == highlighted);
 }

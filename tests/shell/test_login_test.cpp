@@ -10,10 +10,15 @@
 namespace qx::shell {
 namespace {
 
-constexpr int kLeft = -75;
-constexpr int kRight = -77;
-constexpr int kDel = -83;
-constexpr int kBackspace = 8;
+using platform::keys::kBackspace;
+using platform::keys::kDel;
+using platform::keys::kEnter;
+using platform::keys::kEsc;
+using platform::keys::kF10;
+using platform::keys::kLeft;
+using platform::keys::kRight;
+using platform::keys::kTab;
+using platform::keys::kUp;
 
 struct EntryCase {
     const char* name;
@@ -38,7 +43,7 @@ TEST(IdEntry, EditingKeys) {
         {"nothing typed", {}, "          ", 0},
         {"five digits keep four blanks", digits("12345"), "12345     ", 5},
         {"a tenth digit is refused", digits("1234567890"), "123456789 ", 9},
-        {"letters and other keys change nothing", {'a', ' ', '-', -72, 9}, "          ", 0},
+        {"letters and other keys change nothing", {'a', ' ', '-', kUp, kTab}, "          ", 0},
         {"Left stops at the first cell", digits("12") + std::vector<int>{kLeft, kLeft, kLeft},
          "12        ", 0},
         {"a digit after Left overwrites", digits("123") + std::vector<int>{kLeft, '9'}, "129       ", 3},
@@ -72,14 +77,14 @@ TEST(IdEntry, EditingKeys) {
 TEST(IdEntry, EnterGivesTheFirstNineCells) {
     IdEntry entry;
     for (const int key : digits("12345")) entry.key(key);
-    EXPECT_EQ(entry.key(platform::kEnterKey), IdEntry::Outcome::entered);
+    EXPECT_EQ(entry.key(kEnter), IdEntry::Outcome::entered);
     EXPECT_EQ(entry.id(), "12345    ");
 }
 
 TEST(IdEntry, EscAndF10Leave) {
     IdEntry entry;
-    EXPECT_EQ(entry.key(platform::kEscKey), IdEntry::Outcome::leave);
-    EXPECT_EQ(entry.key(-68), IdEntry::Outcome::leave);
+    EXPECT_EQ(entry.key(kEsc), IdEntry::Outcome::leave);
+    EXPECT_EQ(entry.key(kF10), IdEntry::Outcome::leave);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ using lang::store_layout::kPart;
 using lang::store_layout::kResult;
 using lang::store_layout::kText1;
 using lang::store_layout::kText2;
+using lang::store_layout::kTextSize;
 using lang::store_layout::kType;
 
 constexpr const char* kCourse =
@@ -101,7 +102,7 @@ TEST_F(InstantiateTest, FillsAFreshBlockWithTheProblemsVariables) {
     EXPECT_EQ(block_->bytes[kPart], 'a');
     EXPECT_EQ(block_->bytes[kResult], 'U');
     EXPECT_EQ(block_->key(), 1);
-    EXPECT_EQ(block_->bytes[kText1 + 999], 0);
+    EXPECT_EQ(block_->bytes[kText1 + kTextSize - 1], 0);
     // Instantiating again starts from zero: declared variables do not carry over.
     ASSERT_EQ(instantiate(1), "");
     EXPECT_EQ(block_->text(kText1), "The sum is 55.");

@@ -16,6 +16,7 @@
 #include "commands.h"
 #include "lang/error_report.h"
 #include "lang/interpreter.h"
+#include "mathtext/codes.h"
 #include "mathtext/layout_context.h"
 #include "platform/errors.h"
 #include "platform/platform.h"
@@ -66,16 +67,15 @@ std::optional<RenderRequest> read_request(const Arguments& args) {
 // The text as the store assignment leaves it: the same length checks around the same markup
 // hook, with the messages named after this command.
 std::string preprocessed(const std::string& text) {
-    constexpr std::size_t kLongestText = 999;
     constexpr int kLine = 1;
     lang::Interpreter interpreter;
     interpreter.algorithm_name = "render";
-    if (text.size() > kLongestText) lang::report_run_error(interpreter, lang::RunMessage::StringTooLong, kLine);
+    if (text.size() > mathtext::max_text_codes) lang::report_run_error(interpreter, lang::RunMessage::StringTooLong, kLine);
     std::vector<char> area(text.begin(), text.end());
     area.resize(text.size() + 100, '\0');
     if (interpreter.preprocess_markup) interpreter.preprocess_markup(interpreter, area, kLine);
     std::string rewritten(area.data(), strnlen(area.data(), area.size()));
-    if (rewritten.size() > kLongestText) lang::report_run_error(interpreter, lang::RunMessage::StringTooLong, kLine);
+    if (rewritten.size() > mathtext::max_text_codes) lang::report_run_error(interpreter, lang::RunMessage::StringTooLong, kLine);
     return rewritten;
 }
 
