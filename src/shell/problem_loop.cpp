@@ -94,7 +94,7 @@ void ProblemLoop::menu_key(int key) {
         case kDown: rooms_.menu.move_selection_down(1); break;
         case kPgUp: rooms_.menu.move_selection_up(kMenuPage); break;
         case kPgDn: rooms_.menu.move_selection_down(kMenuPage); break;
-        case kF10: session_.leave(0);
+        case kF10: session_.end_run(0);
         case kF1: rooms_.menu.read_tutorial_list(); break;
         case kEnter:
             if (rooms_.menu.tutorial_list().empty()) break;

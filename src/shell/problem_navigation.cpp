@@ -61,7 +61,7 @@ void ProblemLoop::finish_tutorial() {
     leave_problem();
     screen_.close_problem_screen();
     session_.tutorial_open = false;
-    if (session_.flags.demo) session_.leave(0);
+    if (session_.flags.demo) session_.end_run(0);
     rooms_.report.show();
     session_.loop_state = LoopState::report;
 }

@@ -7,18 +7,11 @@
 namespace qx::shell {
 
 SessionContext::SessionContext(const SessionServices& services)
-    : platform(services.platform),
-      screen(services.screen),
-      flags(services.flags),
-      paths(services.paths),
-      store(services.store),
-      random(services.random),
-      leave_run(services.leave),
-      state(services.paths.state_file, services.files) {}
+    : SessionServices(services), state(services.paths.state_file, services.files) {}
 
-// The run's exit does not return; without one (a test's session) the exit is thrown here.
-void SessionContext::leave(int code) const {
-    if (leave_run) leave_run(code);
+// The run's exit ends the run itself; should it be missing or return, the exit is thrown here.
+void SessionContext::end_run(int code) const {
+    if (leave) leave(code);
     throw ProgramExit{code};
 }
 

@@ -54,23 +54,17 @@ struct CourseHooks {
     std::function<void(lang::VariableStore& block)> run_grading;
 };
 
-// Each room of the session keeps a reference to this context (and to the screen and the
-// working block it draws from); what one room changes here the next one reads.
-struct SessionContext {
+// The run's services and the state the rooms of a session share. Each room keeps a reference
+// to this context (and to the screen and the working block it draws from); what one room
+// changes here the next one reads.
+struct SessionContext : SessionServices {
     explicit SessionContext(const SessionServices& services);
     SessionContext(const SessionContext&) = delete;
     SessionContext& operator=(const SessionContext&) = delete;
 
-    // Leaves the run with `code` through the run's orderly exit.
-    [[noreturn]] void leave(int code) const;
+    // Ends the run with `code` through the run's orderly exit.
+    [[noreturn]] void end_run(int code) const;
 
-    graphics::Platform& platform;
-    Screen& screen;
-    const ModeFlags& flags;
-    const FilePaths& paths;
-    store::ProblemStore& store;
-    RandomGenerator& random;
-    std::function<void(int)> leave_run;
     CourseHooks course;
 
     store::StateFile state;
