@@ -1,10 +1,12 @@
 // A free-response problem: its texts, and the answer below the answer line, typed in the
 // formula editor.
-#include "shell/session.h"
+#include "shell/free_response.h"
 
 #include <algorithm>
 
 #include "mathtext/codes.h"
+#include "shell/problem_drawing.h"
+#include "shell/problem_saving.h"
 
 namespace qx::shell {
 
@@ -19,18 +21,18 @@ constexpr std::size_t kProblemTexts[] = {layout::kText1, layout::kText2, layout:
 
 }  // namespace
 
-void Session::show_free_response() {
-    draw_problem_number();
-    graphics::Window& window = select_problem_window();
+void FreeResponseScreen::show() {
+    draw_problem_number(session_);
+    graphics::Window& window = select_problem_window(screen_);
     screen_.windows().clear_window(window);
-    const bool untried = state_.header().tries(state_.current_problem()) == 0;
-    screen_.show_status(untried ? std::string(kFirstStatus) : status_with_score(kTriedStatus));
+    const bool untried = session_.state.header().tries(session_.state.current_problem()) == 0;
+    screen_.show_status(untried ? std::string(kFirstStatus) : status_with_score(session_, kTriedStatus));
 
     int row = 1, column = 1;
     int first_free_row = row;
     for (const std::size_t text : kProblemTexts) {
         if (block_.text(text).empty()) break;
-        draw_text(row, column, block_.text(text), 1, 0);
+        draw_text(screen_, row, column, block_.text(text), 1, 0);
         first_free_row = std::max(first_free_row, screen_.renderer().first_free_row());
     }
 
@@ -46,7 +48,7 @@ void Session::show_free_response() {
     // rows, a limit's subscript, a graphic), and the text stays whole.
     editor_.edit_response();
     editor_.start_editor(std::max(row, first_free_row), 1);
-    loop_state_ = graded_twice_in_test() ? loop_state::kGradedTwice : loop_state::kEditing;
+    session_.loop_state = graded_twice_in_test(session_) ? LoopState::graded_twice : LoopState::editing;
 }
 
 }  // namespace qx::shell

@@ -1,13 +1,15 @@
 // Grading a response: running the problem's grading routine, turning its result into tries
 // and a score, and the feedback of each try (with the wrong-answer tutorial after a correct
 // second try outside test mode).
-#include "shell/session.h"
+#include "shell/grading.h"
 
 #include <vector>
 
 #include "mathtext/codes.h"
 #include "mathtext/work_buffer.h"
 #include "shell/grading_rules.h"
+#include "shell/problem_drawing.h"
+#include "shell/problem_saving.h"
 #include "store/routine_runner.h"
 
 namespace qx::shell {
@@ -30,12 +32,12 @@ std::string wrapped(Code colour, const char* text) { return code(colour) + text 
 
 }  // namespace
 
-void Session::run_grading() {
-    if (course_.run_grading) course_.run_grading(block_);
+void Grading::run_grading() {
+    if (session_.course.run_grading) session_.course.run_grading(block_);
 }
 
 // `solution`, then the further solution texts up to the first empty one.
-std::string Session::solutions_text() const {
+std::string Grading::solutions_text() const {
     std::string text(block_.text(layout::kSolution));
     for (std::size_t i = 1; i < std::size(kSolutionTexts); ++i) {
         const std::string_view more = block_.text(kSolutionTexts[i]);
@@ -47,7 +49,7 @@ std::string Session::solutions_text() const {
 
 // Grades a wrong answer in place of the correct one and shows what that would have given;
 // the response, the message and the result are put back afterwards.
-std::string Session::wrong_answer_tutorial() {
+std::string Grading::wrong_answer_tutorial() {
     const std::string response(block_.text(layout::kResponse));
     const std::string message(block_.text(layout::kMessage));
     const std::uint8_t result = block_.bytes[layout::kResult];
@@ -67,14 +69,14 @@ std::string Session::wrong_answer_tutorial() {
     return feedback;
 }
 
-void Session::grade_response() {
+void Grading::grade_response() {
     run_grading();
     const char result = store::map_result(static_cast<char>(block_.bytes[layout::kResult]));
     block_.bytes[layout::kResult] = static_cast<std::uint8_t>(result);
     const std::int8_t grade = grade_value(result);
 
-    store::StateHeader& header = state_.header();
-    const int problem = state_.current_problem();
+    store::StateHeader& header = session_.state.header();
+    const int problem = session_.state.current_problem();
     const int tries = header.tries(problem);
     std::string feedback;
     bool correct = false;
@@ -93,10 +95,10 @@ void Session::grade_response() {
     } else {
         correct = result == 'T';
     }
-    write_header();
+    write_header(session_);
 
     if (tries > 0) {
-        if (flags_.test) {
+        if (session_.flags.test) {
             feedback = block_.text(layout::kMessage);
         } else if (!correct) {
             feedback = std::string(block_.text(layout::kMessage)) + "\r\n" + solutions_text();
@@ -108,8 +110,8 @@ void Session::grade_response() {
 }
 
 // The feedback is drawn with paging, so a long one waits at the page prompt.
-void Session::show_feedback(const std::string& feedback) {
-    graphics::Window& window = select_problem_window();
+void Grading::show_feedback(const std::string& feedback) {
+    graphics::Window& window = select_problem_window(screen_);
     screen_.windows().clear_window(window);
     std::vector<mathtext::LayoutCell> cells = mathtext::with_checked_allocation(
         [&] { return std::vector<mathtext::LayoutCell>(feedback.size() + kSpareCells); });
@@ -124,7 +126,7 @@ void Session::show_feedback(const std::string& feedback) {
     }
     renderer.set_paging(false);
     screen_.show_status(kReturnStatus);
-    loop_state_ = loop_state::kFeedback;
+    session_.loop_state = LoopState::feedback;
 }
 
 }  // namespace qx::shell

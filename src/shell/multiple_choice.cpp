@@ -1,8 +1,11 @@
 // Multiple choice: five candidates shown one at a time, numbered from a random start so that
 // the first one shown is always choice 1; the numbering is kept once a candidate is chosen.
-#include "shell/session.h"
+#include "shell/multiple_choice.h"
 
 #include "mathtext/codes.h"
+#include "platform/errors.h"
+#include "shell/problem_drawing.h"
+#include "shell/problem_saving.h"
 
 namespace qx::shell {
 
@@ -26,44 +29,44 @@ int chosen_candidate(std::string_view response) {
 
 }  // namespace
 
-int Session::shown_number(int candidate) const {
+int MultipleChoiceScreen::shown_number(int candidate) const {
     const int n = (rotation_ + candidate + 4) % kCandidates;
     return (n + kCandidates) % kCandidates + 1;
 }
 
-void Session::show_multiple_choice() {
-    draw_problem_number();
-    graphics::Window& window = select_problem_window();
+void MultipleChoiceScreen::show() {
+    draw_problem_number(session_);
+    graphics::Window& window = select_problem_window(screen_);
     screen_.windows().clear_window(window);
     int row = 1, column = 1;
-    draw_text(row, column, block_.text(layout::kText1), 1, 39);
+    draw_text(screen_, row, column, block_.text(layout::kText1), 1, 39);
 
     const int chosen = chosen_candidate(block_.text(layout::kResponse));
     if (chosen != 0) {
-        screen_.show_status(status_with_score(kChosenStatus));
+        screen_.show_status(status_with_score(session_, kChosenStatus));
         choice_cursor_ = chosen;
-        rotation_ = state_.header().rotation(state_.current_problem());
+        rotation_ = session_.state.header().rotation(session_.state.current_problem());
     } else {
         screen_.show_status(kFirstStatus);
-        choice_cursor_ = random_.next() % kCandidates + 1;
+        choice_cursor_ = session_.random.next() % kCandidates + 1;
         rotation_ = 1 - choice_cursor_;
     }
     draw_candidate();
-    loop_state_ = graded_twice_in_test() ? loop_state::kGradedTwice : loop_state::kMultipleChoice;
+    session_.loop_state = graded_twice_in_test(session_) ? LoopState::graded_twice : LoopState::multiple_choice;
 }
 
 // "Choice %d" in red with the shown number, and the candidate's text below it.
-void Session::draw_candidate() {
+void MultipleChoiceScreen::draw_candidate() {
     const std::string red(1, static_cast<char>(mathtext::MT_RED));
     int row = 1, column = kRightColumn;
-    draw_text(row, column, red + format_text("Choice %d", shown_number(choice_cursor_)) + red,
-              kRightColumn, 0);
+    const std::string heading = red + format_text("Choice %d", shown_number(choice_cursor_)) + red;
+    draw_text(screen_, row, column, heading, kRightColumn, 0);
     row = 4;
     column = kRightColumn;
-    draw_text(row, column, block_.text(kCandidateTexts[choice_cursor_ - 1]), kRightColumn, 0);
+    draw_text(screen_, row, column, block_.text(kCandidateTexts[choice_cursor_ - 1]), kRightColumn, 0);
 }
 
-void Session::next_candidate() {
+void MultipleChoiceScreen::next_candidate() {
     choice_cursor_ = choice_cursor_ % kCandidates + 1;
     screen_.windows().clear_window_right(*screen_.problem_window());
     draw_candidate();
@@ -71,10 +74,10 @@ void Session::next_candidate() {
     screen_.show_status(this_one ? kThisChoiceStatus : kBrowseStatus);
 }
 
-void Session::select_candidate() {
+void MultipleChoiceScreen::select_candidate() {
     block_.set_text(layout::kResponse, std::string(1, static_cast<char>('0' + choice_cursor_)));
-    state_.header().set_rotation(state_.current_problem(), static_cast<std::int16_t>(rotation_));
-    grade_response();
+    session_.state.header().set_rotation(session_.state.current_problem(), static_cast<std::int16_t>(rotation_));
+    grading_.grade_response();
 }
 
 }  // namespace qx::shell

@@ -1,19 +1,16 @@
-// The performance report: the figures from the header, the overall result written back into
-// the state file, and the report window.
+// The performance report's figures: one line per problem by its score, the total, and the
+// lines of each page.
 #include "shell/report.h"
 
 #include <algorithm>
 
 #include "platform/errors.h"
-#include "platform/key_codes.h"
-#include "shell/session.h"
 #include "store/test_file.h"
 
 namespace qx::shell {
 
 namespace {
 
-constexpr graphics::WindowSpec kReportWindow{8, 8, 632, 472, 15, 0, 9};
 constexpr int kFirstProblemRow = 13;
 // One page holds 18 problems and the total; a longer report shows 17 a page, the total on the
 // last, and a line naming the page and the keys that turn it.
@@ -73,52 +70,6 @@ ReportFigures report_figures(const store::StateHeader& header) {
     figures.total_score = total.total_score;
     figures.overall_result = total.overall_result;
     return figures;
-}
-
-void Session::show_report() {
-    state_.read_header();
-    store::StateHeader& header = state_.header();
-    report_ = report_figures(header);
-    // The report of a test ends it: the login refuses the file from then on.
-    if (flags_.test) {
-        store::mark_finished(header);
-    } else {
-        header.set_result(report_.overall_result);
-    }
-    state_.write_header();
-
-    report_window_ = screen_.windows().open_window(kReportWindow, false);
-    report_page_ = 0;
-    draw_report_page();
-}
-
-// PgDn and PgUp turn the pages of a report that has more than one; at either end they stay.
-bool Session::turn_report_page(int key) {
-    const int pages = report_page_count(static_cast<int>(report_.problem_lines.size()));
-    if (pages < 2 || !report_window_) return false;
-    const int page = key == platform::keys::kPgDn ? report_page_ + 1 : report_page_ - 1;
-    if (page >= 0 && page < pages) {
-        report_page_ = page;
-        draw_report_page();
-    }
-    return true;
-}
-
-void Session::draw_report_page() {
-    screen_.windows().select_window(*report_window_);
-    screen_.windows().clear_window(*report_window_);
-    const store::StateHeader& header = state_.header();
-    namespace field = store::header_field;
-    const auto line = [this](int row, int column, const std::string& text) {
-        draw_text(row, column, text, 1, 0);
-    };
-    line(3, 7, format_text("Student Name: %s", header.text(field::kStudent, 80).c_str()));
-    line(5, 7, format_text("Tutorial Name: %s", header.text(field::kTutorial, 80).c_str()));
-    line(7, 7, format_text("Date: %s", header.text(field::kDate, 21).c_str()));
-    line(9, 7, "Your performance on this set of problems is:");
-    line(11, 9, "Problem    Number of tries    Result       Score");
-
-    for (const ReportLine& l : report_page_lines(report_, report_page_)) line(l.row, l.column, l.text);
 }
 
 }  // namespace qx::shell

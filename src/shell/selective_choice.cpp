@@ -1,6 +1,10 @@
 // Selective choice: five statements judged true or false one at a time, with the answer grid
 // that shows the five judgements so far.
-#include "shell/session.h"
+#include "shell/selective_choice.h"
+
+#include "platform/errors.h"
+#include "shell/problem_drawing.h"
+#include "shell/problem_saving.h"
 
 namespace qx::shell {
 
@@ -29,23 +33,23 @@ std::string judgements(std::string_view response) {
 
 }  // namespace
 
-void Session::show_selective_choice() {
-    draw_problem_number();
-    graphics::Window& window = select_problem_window();
+void SelectiveChoiceScreen::show() {
+    draw_problem_number(session_);
+    graphics::Window& window = select_problem_window(screen_);
     screen_.windows().clear_window(window);
     if (block_.text(layout::kResponse).empty()) block_.set_text(layout::kResponse, kUnanswered);
-    const bool untried = state_.header().tries(state_.current_problem()) == 0;
-    screen_.show_status(untried ? std::string(kFirstStatus) : status_with_score(kTriedStatus));
+    const bool untried = session_.state.header().tries(session_.state.current_problem()) == 0;
+    screen_.show_status(untried ? std::string(kFirstStatus) : status_with_score(session_, kTriedStatus));
 
     int row = 1, column = 1;
-    draw_text(row, column, block_.text(layout::kText1), 1, 38);
+    draw_text(screen_, row, column, block_.text(layout::kText1), 1, 38);
     draw_answer_grid();
     choice_cursor_ = kStatements - 1;
-    loop_state_ = loop_state::kSelectiveChoice;
+    session_.loop_state = LoopState::selective_choice;
     next_statement();
 }
 
-void Session::draw_answer_grid() {
+void SelectiveChoiceScreen::draw_answer_grid() {
     graphics::Vga& vga = screen_.windows().vga();
     vga.move_to(kGridLeft, kGridTop);
     vga.line_to(kGridRight, kGridTop);
@@ -61,40 +65,38 @@ void Session::draw_answer_grid() {
     }
 }
 
-void Session::next_statement() {
+void SelectiveChoiceScreen::next_statement() {
     choice_cursor_ = (choice_cursor_ + 1) % kStatements;
     graphics::Window& window = *screen_.problem_window();
     screen_.windows().clear_window_right(window);
     int row = 1, column = kRightColumn;
-    draw_text(row, column, format_text("Choice %d", choice_cursor_ + 1), kRightColumn, 0);
+    draw_text(screen_, row, column, format_text("Choice %d", choice_cursor_ + 1), kRightColumn, 0);
     row = 3;
     column = kRightColumn;
-    draw_text(row, column, block_.text(kStatementTexts[choice_cursor_]), kRightColumn, 0);
+    draw_text(screen_, row, column, block_.text(kStatementTexts[choice_cursor_]), kRightColumn, 0);
     draw_answer_grid();
-    loop_state_ = graded_twice_in_test() ? loop_state::kGradedTwice : loop_state::kSelectiveChoice;
+    session_.loop_state = graded_twice_in_test(session_) ? LoopState::graded_twice : LoopState::selective_choice;
 }
 
-void Session::answer_true() {
+void SelectiveChoiceScreen::answer_true() { judge('Y'); }
+
+void SelectiveChoiceScreen::answer_false() { judge('N'); }
+
+// The statement shown takes `judgement`, and the next statement is shown.
+void SelectiveChoiceScreen::judge(char judgement) {
     std::string answers = judgements(block_.text(layout::kResponse));
-    answers[static_cast<std::size_t>(choice_cursor_)] = 'Y';
+    answers[static_cast<std::size_t>(choice_cursor_)] = judgement;
     block_.set_text(layout::kResponse, answers);
     next_statement();
 }
 
-void Session::answer_false() {
-    std::string answers = judgements(block_.text(layout::kResponse));
-    answers[static_cast<std::size_t>(choice_cursor_)] = 'N';
-    block_.set_text(layout::kResponse, answers);
-    next_statement();
-}
-
-void Session::check_selective_choice() {
+void SelectiveChoiceScreen::check() {
     if (judgements(block_.text(layout::kResponse)).find(' ') != std::string::npos) {
         screen_.show_status(kAnswerAllStatus);
-        loop_state_ = loop_state::kFeedback;
+        session_.loop_state = LoopState::feedback;
         return;
     }
-    grade_response();
+    grading_.grade_response();
 }
 
 }  // namespace qx::shell

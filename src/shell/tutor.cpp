@@ -146,7 +146,7 @@ void Tutor::run_demo_sequence() {
 
 void Tutor::run_menu_cycle() {
     for (;;) {
-        session_.set_loop_state(loop_state::kMenu);
+        session_.set_loop_state(LoopState::menu);
         session_.read_tutorial_list();
         screen_.start_timer(session_.state().header().minutes());
         session_.problem_loop();

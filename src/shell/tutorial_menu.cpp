@@ -1,11 +1,12 @@
 // The title screen, the tutorial menu built from the problem file's tutorial list, moving the
 // selection with scrolling, and preparing the chosen tutorial into a fresh state file.
-#include "shell/session.h"
+#include "shell/tutorial_menu.h"
 
 #include "mathtext/codes.h"
 #include "platform/errors.h"
 #include "platform/file_handle.h"
 #include "platform/input_file.h"
+#include "shell/problem_drawing.h"
 #include "store/index_record.h"
 
 namespace qx::shell {
@@ -38,14 +39,14 @@ int entry_line(int entry, int first_visible) { return kFirstEntryLine + 2 * (ent
 
 }  // namespace
 
-void Session::show_title_screen() {
-    menu_window_ = screen_.windows().open_window(kMenuWindow, false);
-    screen_.windows().select_window(*menu_window_);
+void TutorialMenu::show_title_screen() {
+    window_ = screen_.windows().open_window(kMenuWindow, false);
+    screen_.windows().select_window(*window_);
     int row = 3, column = 30;
-    draw_text(row, column, red(kProductTitle), 2, 78);
+    draw_text(screen_, row, column, red(kProductTitle), 2, 78);
 
-    store_.index().load_index(paths_.index);
-    FileHandle file = open_problem_file(paths_.problem_file);
+    session_.store.index().load_index(session_.paths.index);
+    FileHandle file = open_problem_file(session_.paths.problem_file);
     if (!file) throw FatalError("Datafile not found.");
     const std::vector<std::string> title = read_title_lines(file.get());
     file = FileHandle{};
@@ -53,21 +54,21 @@ void Session::show_title_screen() {
     for (const std::string& line : title) {
         int line_row = row;
         column = 2;
-        draw_text(line_row, column, line, 2, 78);
+        draw_text(screen_, line_row, column, line, 2, 78);
         row += 2;
     }
     for (std::size_t i = 0; i < std::size(kBannerLines); ++i) {
         row = kBannerLineRows[i];
         column = kBannerColumn;
-        draw_text(row, column, kBannerLines[i], 1, 0);
+        draw_text(screen_, row, column, kBannerLines[i], 1, 0);
     }
     screen_.wait_key();
 }
 
-void Session::read_tutorial_list() {
+void TutorialMenu::read_tutorial_list() {
     list_.clear();
-    const bool previous = platform::file_opens(paths_.state_file);
-    FileHandle file = open_problem_file(paths_.problem_file);
+    const bool previous = platform::file_opens(session_.paths.state_file);
+    FileHandle file = open_problem_file(session_.paths.problem_file);
     if (!file) throw FatalError("Datafile not found.");
     list_ = read_tutorial_entries(file.get(), previous);
     selected_ = 0;
@@ -75,27 +76,27 @@ void Session::read_tutorial_list() {
     draw_menu();
 }
 
-void Session::draw_menu() {
-    if (!menu_window_) return;
-    screen_.windows().select_window(*menu_window_);
-    screen_.windows().clear_window(*menu_window_);
+void TutorialMenu::draw_menu() {
+    if (!window_) return;
+    screen_.windows().select_window(*window_);
+    screen_.windows().clear_window(*window_);
     int row = 2, column = 1;
     const std::string keys = red("Enter") + " to select, " + red("PgDn") + " to see more, " + red("F10") +
                              " to Quit";
-    draw_text(row, column, keys, 1, 78);
+    draw_text(screen_, row, column, keys, 1, 78);
     const int count = static_cast<int>(list_.size());
     for (int entry = first_visible_; entry < count && entry < first_visible_ + kVisibleEntries; ++entry) {
         int line = entry_line(entry, first_visible_);
         column = 2;
-        draw_text(line, column, list_[static_cast<std::size_t>(entry)].name, 2, 78);
+        draw_text(screen_, line, column, list_[static_cast<std::size_t>(entry)].name, 2, 78);
     }
     if (selected_ < count) draw_menu_entry(selected_, true);
 }
 
 // The name's two rows are cleared first, so the highlight shows in its own colour over the
 // plain name and the plain name comes back when the highlight moves on.
-void Session::draw_menu_entry(int entry, bool highlighted) {
-    if (!menu_window_ || entry < 0 || entry >= static_cast<int>(list_.size())) return;
+void TutorialMenu::draw_menu_entry(int entry, bool highlighted) {
+    if (!window_ || entry < 0 || entry >= static_cast<int>(list_.size())) return;
     int line = entry_line(entry, first_visible_);
     screen_.renderer().clear_rows(line, line + 1);
     std::string name = list_[static_cast<std::size_t>(entry)].name;
@@ -104,10 +105,10 @@ void Session::draw_menu_entry(int entry, bool highlighted) {
         name = blue + name + blue;
     }
     int column = 2;
-    draw_text(line, column, name, 2, 78);
+    draw_text(screen_, line, column, name, 2, 78);
 }
 
-void Session::move_selection_up(int n) {
+void TutorialMenu::move_selection_up(int n) {
     draw_menu_entry(selected_, false);
     selected_ = std::max(0, selected_ - n);
     if (selected_ < first_visible_) {
@@ -118,7 +119,7 @@ void Session::move_selection_up(int n) {
     }
 }
 
-void Session::move_selection_down(int n) {
+void TutorialMenu::move_selection_down(int n) {
     draw_menu_entry(selected_, false);
     selected_ = std::max(0, std::min(static_cast<int>(list_.size()) - 1, selected_ + n));
     if (selected_ > first_visible_ + kVisibleEntries - 1) {
@@ -129,34 +130,34 @@ void Session::move_selection_down(int n) {
     }
 }
 
-void Session::prepare_tutorial() {
+void TutorialMenu::prepare_tutorial() {
     if (list_.empty()) return;
     const TutorialEntry entry = list_[static_cast<std::size_t>(selected_)];
     list_.clear();
     if (selected_ == 0 && entry.previous) return;
 
-    screen_.windows().select_window(*menu_window_);
-    screen_.windows().clear_window(*menu_window_);
+    screen_.windows().select_window(*window_);
+    screen_.windows().clear_window(*window_);
     int row = 10, column = 20;
-    draw_text(row, column, "Preparing tutorial", 1, 0);
+    draw_text(screen_, row, column, "Preparing tutorial", 1, 0);
 
     // The builder writes the file once the whole tutorial is generated; until then the
     // previous tutorial stays on disk as it was.
-    state_.header() = store::fresh_tutorial_header(entry.name, entry.selection, platform_.local_date());
+    session_.state.header() = store::fresh_tutorial_header(entry.name, entry.selection, session_.platform.local_date());
 
-    small_box_ = screen_.windows().open_window(kPreparingBox, true);
-    screen_.windows().select_window(*small_box_);
+    preparing_box_ = screen_.windows().open_window(kPreparingBox, true);
+    screen_.windows().select_window(*preparing_box_);
     problems_done_ = 0;
-    if (course_.build_tutorial) course_.build_tutorial(state_);
-    screen_.windows().close_window(small_box_);
+    if (session_.course.build_tutorial) session_.course.build_tutorial(session_.state);
+    screen_.windows().close_window(preparing_box_);
 }
 
-void Session::show_problems_to_go(int total) {
+void TutorialMenu::show_problems_to_go(int total) {
     graphics::Window* window = screen_.windows().current();
     if (window == nullptr) return;
     screen_.windows().clear_window(*window);
     int row = 1, column = 1;
-    draw_text(row, column, format_text("%d problems to go.", total - problems_done_), 1, 0);
+    draw_text(screen_, row, column, format_text("%d problems to go.", total - problems_done_), 1, 0);
     ++problems_done_;
 }
 

@@ -51,7 +51,7 @@ TEST(Calculator, NotAllowedF9DoesNothing) {
     const int tones = f.tones();
     f.keys({keys::kF9});
     EXPECT_FALSE(f.calculator().is_open());
-    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kEditing);
+    EXPECT_EQ(f.session().loop_state(), shell::LoopState::editing);
     EXPECT_EQ(f.tones(), tones);
     EXPECT_EQ(f.snapshot(), before);
 }
@@ -60,7 +60,7 @@ TEST(Calculator, OpensOverTheProblemAndEvaluatesOnEnter) {
     CalcFixture f;
     f.keys({keys::kF9});
     ASSERT_TRUE(f.calculator().is_open());
-    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kCalculator);
+    EXPECT_EQ(f.session().loop_state(), shell::LoopState::calculator);
     EXPECT_EQ(f.screen().status_text(), kCalculatorStatus);
     f.type("2/3");
     EXPECT_EQ(f.calculator().input(), "2/3");
@@ -83,7 +83,7 @@ TEST(Calculator, ClosingPutsTheProblemBackAsItWas) {
         f.type("1+1");
         f.keys({keys::kEnter, close_key});
         EXPECT_FALSE(f.calculator().is_open());
-        EXPECT_EQ(f.session().loop_state(), shell::loop_state::kEditing);
+        EXPECT_EQ(f.session().loop_state(), shell::LoopState::editing);
         EXPECT_EQ(f.screen().status_text(), status);
         EXPECT_EQ(f.session().editor().cursor(), cursor);
         EXPECT_EQ(f.snapshot(), before);
@@ -97,14 +97,14 @@ TEST(Calculator, ClosingPutsTheProblemBackAsItWas) {
 TEST(Calculator, OpensOverChoiceProblemsToo) {
     const struct {
         char type;
-        int state;
-    } cases[] = {{'M', shell::loop_state::kMultipleChoice}, {'S', shell::loop_state::kSelectiveChoice}};
+        shell::LoopState state;
+    } cases[] = {{'M', shell::LoopState::multiple_choice}, {'S', shell::LoopState::selective_choice}};
     for (const auto& c : cases) {
         CalcFixture f(CalcSetup{true, true, c.type});
         ASSERT_EQ(f.session().loop_state(), c.state) << c.type;
         const platform::ScreenImage before = f.snapshot();
         f.keys({keys::kF9});
-        EXPECT_EQ(f.session().loop_state(), shell::loop_state::kCalculator) << c.type;
+        EXPECT_EQ(f.session().loop_state(), shell::LoopState::calculator) << c.type;
         f.type("3*4");
         f.keys({keys::kEnter});
         EXPECT_EQ(f.calculator().result(), "12.000000");
@@ -122,13 +122,13 @@ TEST(Calculator, FunctionKeysOnlySignalWhileOpen) {
         f.keys({key});
         EXPECT_EQ(f.tones(), tones + 3) << key;  // the alert signal is three tones
         EXPECT_TRUE(f.calculator().is_open()) << key;
-        EXPECT_EQ(f.session().loop_state(), shell::loop_state::kCalculator) << key;
+        EXPECT_EQ(f.session().loop_state(), shell::LoopState::calculator) << key;
     }
     EXPECT_EQ(f.session().state().header().tries(1), 0);  // Ctrl+End graded nothing
     f.keys({keys::kF9});
     // The loop's own keys are back: PgDn on the only problem shows it again.
     f.keys({keys::kPgDn});
-    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kEditing);
+    EXPECT_EQ(f.session().loop_state(), shell::LoopState::editing);
     EXPECT_EQ(f.tones(), 15);
 }
 
@@ -366,12 +366,12 @@ TEST(Grapher, EnterOnATextInXShowsTheViewsUntilAnotherKey) {
     }
     // Back in the calculator, with the input as it was and the editor still on it.
     EXPECT_TRUE(f.calculator().is_open());
-    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kCalculator);
+    EXPECT_EQ(f.session().loop_state(), shell::LoopState::calculator);
     EXPECT_EQ(f.screen().status_text(), kCalculatorStatus);
     EXPECT_EQ(f.calculator().input(), "x\x1e" "2\x1f");
     EXPECT_EQ(f.session().editor().cursor(), 3);  // still inside the exponent
     f.keys({keys::kF9});
-    EXPECT_EQ(f.session().loop_state(), shell::loop_state::kEditing);
+    EXPECT_EQ(f.session().loop_state(), shell::LoopState::editing);
 }
 
 TEST(Grapher, TheValueRangeIsDrawnBesideTheGraph) {

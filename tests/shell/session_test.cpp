@@ -82,9 +82,9 @@ TEST(Grading, TriesAndScoresOfSuccessiveChecks) {
             const store::StateHeader stored = f.stored_header();
             EXPECT_EQ(stored.tries(1), c.after[i].first) << "check " << i + 1;
             EXPECT_EQ(stored.score(1), c.after[i].second) << "check " << i + 1;
-            EXPECT_EQ(f.session().loop_state(), loop_state::kFeedback);
+            EXPECT_EQ(f.session().loop_state(), LoopState::feedback);
             f.keys({'x'});  // back to the problem
-            EXPECT_EQ(f.session().loop_state(), loop_state::kEditing);
+            EXPECT_EQ(f.session().loop_state(), LoopState::editing);
         }
     }
 }
@@ -121,7 +121,7 @@ TEST(Grading, NothingBelowTheLineIsNotGraded) {
         SCOPED_TRACE(::testing::PrintToString(f.response()));
         EXPECT_TRUE(f.graded_responses.empty());
         EXPECT_EQ(f.stored_header().tries(1), 0);
-        EXPECT_EQ(f.session().loop_state(), loop_state::kEditing);
+        EXPECT_EQ(f.session().loop_state(), LoopState::editing);
         EXPECT_EQ(f.screen().status_text(), " Nothing to check: put your answer below the line.");
     }
 }
@@ -178,11 +178,11 @@ TEST(Grading, TestModeRefusesAThirdCheck) {
     SessionFixture f(flags);
     f.screen().start_timer(30);
     f.begin({ProblemSpec{'R', 0, "Q", {}, "", 40, 2}});
-    EXPECT_EQ(f.session().loop_state(), loop_state::kGradedTwice);
+    EXPECT_EQ(f.session().loop_state(), LoopState::graded_twice);
     f.keys({0});
-    EXPECT_EQ(f.session().loop_state(), loop_state::kFeedback);
+    EXPECT_EQ(f.session().loop_state(), LoopState::feedback);
     f.keys({kPgDn});  // the only problem again
-    EXPECT_EQ(f.session().loop_state(), loop_state::kGradedTwice);
+    EXPECT_EQ(f.session().loop_state(), LoopState::graded_twice);
     EXPECT_TRUE(f.graded_responses.empty());
     EXPECT_EQ(f.stored_header().minutes(), 30);
 }
@@ -259,13 +259,13 @@ TEST(SelectiveChoice, AnswersChecksAndRefusesAnIncompleteAnswer) {
     SessionFixture f;
     f.begin({ProblemSpec{'S', 0, "Judge", {"s1", "s2", "s3", "s4", "s5"}}});
     EXPECT_EQ(f.response(), "     ");
-    EXPECT_EQ(f.session().choice_cursor(), 0);
+    EXPECT_EQ(f.session().selective_choice().choice_cursor(), 0);
     f.keys({'y', 'N', 'x', 'n'});  // "x" passes statement 3 by
     EXPECT_EQ(f.response(), "YN N ");
     f.keys({kCtrlEnd});
     EXPECT_TRUE(f.graded_responses.empty());
     EXPECT_EQ(f.screen().status_text(), "           Answer all five questions.              ");
-    EXPECT_EQ(f.session().loop_state(), loop_state::kFeedback);
+    EXPECT_EQ(f.session().loop_state(), LoopState::feedback);
 
     f.keys({'x'});  // the problem again, from statement 1
     f.keys({'Y', 'N', 'Y', 'N', 'Y'});
@@ -288,10 +288,10 @@ TEST(MultipleChoice, NumbersFromTheRandomStartAndKeepsTheRotation) {
     }
     f.random().seed(seed);
     f.begin({ProblemSpec{'M', 0, "Pick", {"c1", "c2", "c3", "c4", "c5"}}});
-    EXPECT_EQ(f.session().choice_cursor(), 3);
-    EXPECT_EQ(f.session().rotation(), -2);
+    EXPECT_EQ(f.session().multiple_choice().choice_cursor(), 3);
+    EXPECT_EQ(f.session().multiple_choice().rotation(), -2);
     f.keys({'n'});
-    EXPECT_EQ(f.session().choice_cursor(), 4);
+    EXPECT_EQ(f.session().multiple_choice().choice_cursor(), 4);
     f.grades.push_back(Grade{'F'});
     f.keys({'Y'});
     EXPECT_EQ(f.response(), "4");
@@ -299,8 +299,8 @@ TEST(MultipleChoice, NumbersFromTheRandomStartAndKeepsTheRotation) {
 
     // Shown again, the chosen candidate and its numbering come back without a new draw.
     f.keys({'x'});
-    EXPECT_EQ(f.session().choice_cursor(), 4);
-    EXPECT_EQ(f.session().rotation(), -2);
+    EXPECT_EQ(f.session().multiple_choice().choice_cursor(), 4);
+    EXPECT_EQ(f.session().multiple_choice().rotation(), -2);
     EXPECT_EQ(f.screen().status_text(), "This is your choice. 1 attempt(s), score 0.00");
 }
 
@@ -309,7 +309,7 @@ TEST(Finishing, F10SavesAndShowsTheReport) {
     f.begin({ProblemSpec{.response = kTypedAnswer}, ProblemSpec{}});
     f.grades.push_back(Grade{'T'});
     f.keys({kCtrlEnd, 'x', kF10});
-    EXPECT_EQ(f.session().loop_state(), loop_state::kReport);
+    EXPECT_EQ(f.session().loop_state(), LoopState::report);
     EXPECT_FALSE(f.session().tutorial_open());
     EXPECT_EQ(f.stored_header().result(), 2500);  // total 50, over 2 problems, times 100
     EXPECT_TRUE(f.session().turn(kNone));
@@ -383,13 +383,13 @@ TEST(Report, PgDnAndPgUpTurnPagesAndOtherKeysLeave) {
     SessionFixture f;
     f.begin(std::vector<ProblemSpec>(20, ProblemSpec{}));
     f.keys({kF10});
-    ASSERT_EQ(f.session().loop_state(), loop_state::kReport);
+    ASSERT_EQ(f.session().loop_state(), LoopState::report);
     const auto first_page = f.snapshot();
     EXPECT_TRUE(f.session().turn(kPgDn));
-    EXPECT_EQ(f.session().report_page(), 1);
+    EXPECT_EQ(f.session().report().page(), 1);
     EXPECT_NE(f.snapshot(), first_page);
     EXPECT_TRUE(f.session().turn(kPgDn));  // the last page stays
-    EXPECT_EQ(f.session().report_page(), 1);
+    EXPECT_EQ(f.session().report().page(), 1);
     EXPECT_TRUE(f.session().turn(kPgUp));
     EXPECT_EQ(f.snapshot(), first_page);
     EXPECT_FALSE(f.session().turn('x'));
@@ -406,18 +406,18 @@ TEST(TutorialList, PreviousTutorialFirstAndTheListsEnd) {
     SessionFixture f;
     f.folder().write("course.txt", course_head(2));
     f.session().read_tutorial_list();
-    ASSERT_EQ(f.session().tutorial_list().size(), 2u);
-    EXPECT_EQ(f.session().tutorial_list()[1].name, "Tutorial 2");
-    EXPECT_EQ(f.session().tutorial_list()[1].selection, "2");
+    ASSERT_EQ(f.session().menu().tutorial_list().size(), 2u);
+    EXPECT_EQ(f.session().menu().tutorial_list()[1].name, "Tutorial 2");
+    EXPECT_EQ(f.session().menu().tutorial_list()[1].selection, "2");
 
     f.folder().write("tutorial.fil", "");
     f.keys({kF1});  // F1 reads the list again
-    const std::vector<TutorialEntry>& list = f.session().tutorial_list();
+    const std::vector<TutorialEntry>& list = f.session().menu().tutorial_list();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_TRUE(list[0].previous);
     EXPECT_EQ(list[0].name, "Previous Tutorial");
     EXPECT_EQ(list[2].name, "Tutorial 2");
-    EXPECT_EQ(f.session().selected_entry(), 0);
+    EXPECT_EQ(f.session().menu().selected_entry(), 0);
 }
 
 TEST(TutorialList, HoldsAtMost98EntriesAndCutsLongLines) {
@@ -425,7 +425,7 @@ TEST(TutorialList, HoldsAtMost98EntriesAndCutsLongLines) {
     f.folder().write("tutorial.fil", "");
     f.folder().write("course.txt", std::string(100, 'n') + "\r\n" + std::string(200, '1') + "\n" + course_head(120).substr(14));
     f.session().read_tutorial_list();
-    const std::vector<TutorialEntry>& list = f.session().tutorial_list();
+    const std::vector<TutorialEntry>& list = f.session().menu().tutorial_list();
     ASSERT_EQ(list.size(), 98u);
     EXPECT_EQ(list[1].name, std::string(79, 'n'));
     EXPECT_EQ(list[1].selection, std::string(179, '1'));
@@ -436,7 +436,7 @@ TEST(TutorialMenu, MovesAndScrolls) {
     SessionFixture f;
     f.folder().write("course.txt", course_head(30));
     f.session().read_tutorial_list();
-    Session& s = f.session();
+    const TutorialMenu& s = f.session().menu();
     for (int i = 0; i < 22; ++i) f.keys({kDown});
     EXPECT_EQ(s.selected_entry(), 22);
     EXPECT_EQ(s.first_visible_entry(), 0);
@@ -476,7 +476,7 @@ TEST(TutorialMenu, MovingTheHighlightLeavesTheEntryAboveWhole) {
     };
     const std::vector<bool> highlighted = shape_of_first_entry();
     f.keys({kDown});
-    EXPECT_EQ(f.session().selected_entry(), 1);
+    EXPECT_EQ(f.session().menu().selected_entry(), 1);
     EXPECT_TRUE(shape_of_first_entry() == highlighted);
 }
 
