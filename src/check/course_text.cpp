@@ -25,9 +25,4 @@ int CourseText::line_of(std::size_t offset) const {
     return static_cast<int>(after - starts_.begin());
 }
 
-bool Findings::has_errors() const {
-    return std::any_of(list_.begin(), list_.end(),
-                       [](const Finding& finding) { return finding.severity == Severity::error; });
-}
-
 }  // namespace qx::check
