@@ -67,9 +67,9 @@ void check_tutorials(const CourseHead& head, const CourseProblems& problems, con
                      bool all_checked, Findings& findings) {
     for (const Tutorial& tutorial : head.tutorials) {
         int most = 0;
-        for (const std::vector<int>& slot : tutorial.slots) {
+        for (const store::SelectionSlot& slot : tutorial.slots) {
             int slot_most = 0;
-            for (int number : slot) {
+            for (int number : slot.numbers) {
                 if (problems.find(number) == nullptr) {
                     findings.error(tutorial.selection_line,
                                    format_text("tutorial \"%s\" selects problem %d, which the course does not have",

@@ -4,7 +4,6 @@
 
 #include "platform/errors.h"
 #include "shell/tutorial_list.h"
-#include "store/selection.h"
 
 namespace qx::check {
 
@@ -19,69 +18,6 @@ bool is_marker(std::string_view line) {
 bool ends_list(std::string_view name) { return name.empty() || name[0] == ' '; }
 
 }  // namespace
-
-std::vector<std::vector<int>> read_selection(std::string_view text, int line, Findings& findings) {
-    std::vector<std::vector<int>> slots;
-    std::vector<int> members;
-    bool group_open = false;
-    std::size_t group_column = 0;
-    std::size_t numbers = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            std::size_t end = i;
-            long value = 0;
-            while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-                value = value * 10 + (text[end] - '0');
-                if (value > 1000000) value = 1000000;
-                ++end;
-            }
-            if (value > 32767)
-                findings.error(line, format_text("the number %.*s in the selection is larger than 32767",
-                                                 static_cast<int>(end - i), text.data() + i));
-            ++numbers;
-            if (group_open) {
-                members.push_back(static_cast<int>(value));
-            } else {
-                slots.push_back({static_cast<int>(value)});
-            }
-            i = end;
-            continue;
-        }
-        if (c == '(') {
-            if (group_open)
-                findings.error(line, format_text("a group opens at column %zu inside the group opened at column %zu; "
-                                                 "the members before it are dropped",
-                                                 i + 1, group_column + 1));
-            group_open = true;
-            group_column = i;
-            members.clear();
-        } else if (c == ')') {
-            if (!group_open) {
-                findings.error(line, format_text("\")\" at column %zu closes no group", i + 1));
-            } else if (members.empty()) {
-                findings.error(line, format_text("the group at column %zu is empty and gives no problem",
-                                                 group_column + 1));
-            } else {
-                slots.push_back(members);
-            }
-            group_open = false;
-            members.clear();
-        } else if (c != ' ' && c != ',' && c != '\t') {
-            findings.error(line, format_text("the selection holds \"%c\" at column %zu; a selection holds only "
-                                             "numbers, blanks, commas and groups in brackets",
-                                             c, i + 1));
-        }
-        ++i;
-    }
-    if (group_open)
-        findings.error(line, format_text("the group opened at column %zu is never closed, so it gives no problem",
-                                         group_column + 1));
-    if (numbers > store::kMaxListedNumbers)
-        findings.error(line, format_text("the selection names %zu numbers; at most %zu fit", numbers,
-                                         store::kMaxListedNumbers));
-    return slots;
-}
 
 CourseHead read_course_head(const CourseText& course, Findings& findings) {
     CourseHead head;
@@ -130,7 +66,9 @@ CourseHead read_course_head(const CourseText& course, Findings& findings) {
                                                        "not read",
                                                        shell::kSelectionLength));
         Tutorial tutorial{std::string(name), name_line, selection_line,
-                          read_selection(selection.substr(0, shell::kSelectionLength), selection_line, findings)};
+                          store::read_selection(selection.substr(0, shell::kSelectionLength), store::ReadMode::strict(findings),
+                                               selection_line)
+                              .slots};
         if (tutorial.slots.empty()) findings.error(selection_line, "the tutorial selects no problem");
         if (head.tutorials.size() == kMaxTutorials)
             findings.error(name_line, format_text("the menu lists at most %zu tutorials; this one and those after "

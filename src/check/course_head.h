@@ -3,10 +3,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "check/course_text.h"
+#include "store/selection.h"
 
 namespace qx::check {
 
@@ -14,18 +14,13 @@ struct Tutorial {
     std::string name;
     int name_line = 0;
     int selection_line = 0;
-    // One entry per problem the builder draws: a single number, or the members of a group.
-    std::vector<std::vector<int>> slots;
+    std::vector<store::SelectionSlot> slots;
 };
 
 struct CourseHead {
     std::vector<Tutorial> tutorials;
     int first_body_line = 1;  // the first line after the blank line that ends the list
 };
-
-// Walks a selection as the builder does and reports, at `line`, what it would silently drop or
-// misread; gives the problems it draws, a slot each.
-std::vector<std::vector<int>> read_selection(std::string_view text, int line, Findings& findings);
 
 CourseHead read_course_head(const CourseText& course, Findings& findings);
 
