@@ -19,6 +19,8 @@ public:
     std::size_t line_count() const { return starts_.size(); }
     // Line `number` (from 1) without its line end; empty past the last line.
     std::string_view line(std::size_t number) const;
+    // The same with a carriage return before the '\n' kept.
+    std::string_view raw_line(std::size_t number) const;
     // The line on which the byte at `offset` stands.
     int line_of(std::size_t offset) const;
 
