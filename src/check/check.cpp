@@ -63,13 +63,13 @@ Finding index_finding(const std::string& error) {
 
 // Every number a tutorial selects must be a problem of the course, and its records (EJECT
 // parts counted) must fit the state file's 35.
-void check_tutorials(const CourseHead& head, const CourseProblems& problems, const std::map<int, int>& records,
+void check_tutorials(const store::CourseHead& head, const CourseProblems& problems, const std::map<int, int>& records,
                      bool all_checked, Findings& findings) {
-    for (const Tutorial& tutorial : head.tutorials) {
+    for (const store::HeadTutorial& tutorial : head.tutorials) {
         int most = 0;
-        for (const std::vector<int>& slot : tutorial.slots) {
+        for (const store::SelectionSlot& slot : tutorial.slots) {
             int slot_most = 0;
-            for (int number : slot) {
+            for (int number : slot.numbers) {
                 if (problems.find(number) == nullptr) {
                     findings.error(tutorial.selection_line,
                                    format_text("tutorial \"%s\" selects problem %d, which the course does not have",
@@ -130,7 +130,7 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
     if (!found) throw FatalError(format_text("The problem file: %s, could not be found.", course_path.c_str()));
 
     Findings findings;
-    const CourseHead head = read_course_head(course, findings);
+    const store::CourseHead head = read_course_head(course, findings);
     const store::IndexBuild build = store::build_course_index(course.bytes());
     if (!build.error.empty()) {
         const Finding finding = index_finding(build.error);

@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "store/findings.h"
+
 namespace qx::check {
 
-enum class Severity { error, warning };
-
-struct Finding {
-    int line = 1;  // a line of the course file
-    Severity severity = Severity::error;
-    std::string message;
-};
+// Findings are those of the store's strict readings, which the check gathers with its own.
+using store::Finding;
+using store::Severity;
 
 struct CheckOptions {
     int seeds = 20;                  // every problem is built for the seeds 1..seeds

@@ -12,22 +12,22 @@ CourseText::CourseText(std::string bytes) : bytes_(std::move(bytes)) {
 }
 
 std::string_view CourseText::line(std::size_t number) const {
+    std::string_view text = raw_line(number);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return text;
+}
+
+std::string_view CourseText::raw_line(std::size_t number) const {
     if (number == 0 || number > starts_.size()) return {};
     const std::size_t start = starts_[number - 1];
     std::size_t end = bytes_.find('\n', start);
     if (end == std::string::npos) end = bytes_.size();
-    if (end > start && bytes_[end - 1] == '\r') --end;
     return std::string_view(bytes_).substr(start, end - start);
 }
 
 int CourseText::line_of(std::size_t offset) const {
     const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
     return static_cast<int>(after - starts_.begin());
-}
-
-bool Findings::has_errors() const {
-    return std::any_of(list_.begin(), list_.end(),
-                       [](const Finding& finding) { return finding.severity == Severity::error; });
 }
 
 }  // namespace qx::check

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/check.h"
+#include "store/findings.h"
 
 namespace qx::check {
 
@@ -18,6 +19,8 @@ public:
     std::size_t line_count() const { return starts_.size(); }
     // Line `number` (from 1) without its line end; empty past the last line.
     std::string_view line(std::size_t number) const;
+    // The same with a carriage return before the '\n' kept.
+    std::string_view raw_line(std::size_t number) const;
     // The line on which the byte at `offset` stands.
     int line_of(std::size_t offset) const;
 
@@ -26,20 +29,6 @@ private:
     std::vector<std::size_t> starts_;  // offset of each line's first byte
 };
 
-// Findings gathered by one part of the check.
-class Findings {
-public:
-    void error(int line, std::string message) { add(line, Severity::error, std::move(message)); }
-    void warning(int line, std::string message) { add(line, Severity::warning, std::move(message)); }
-    void add(int line, Severity severity, std::string message) {
-        list_.push_back(Finding{line, severity, std::move(message)});
-    }
-    void append(const Findings& other) { list_.insert(list_.end(), other.list_.begin(), other.list_.end()); }
-    const std::vector<Finding>& list() const { return list_; }
-    bool has_errors() const;
-
-private:
-    std::vector<Finding> list_;
-};
+using store::Findings;
 
 }  // namespace qx::check

@@ -8,9 +8,6 @@
 
 namespace qx::shell {
 
-inline constexpr std::size_t kNameLength = 79;           // characters of a name line taken
-inline constexpr std::size_t kSelectionLength = 179; // characters of a selection line
-inline constexpr int kListCapacity = 98;                 // entries listed, "Previous Tutorial" included
 inline constexpr const char* kPreviousTutorial = "Previous Tutorial";
 
 struct TutorialEntry {
@@ -19,11 +16,6 @@ struct TutorialEntry {
     // The entry that resumes the state file already present.
     bool previous = false;
 };
-
-// Reads one line without its line end (a carriage return before the newline goes too), keeping
-// at most `limit` characters of it; the rest of a longer line is passed over. False at the end
-// of the file.
-bool read_limited_line(std::FILE* file, std::size_t limit, std::string& line);
 
 // The title lines of the file's title block (none when the first line does not begin with "*").
 std::vector<std::string> read_title_lines(std::FILE* file);

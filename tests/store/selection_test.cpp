@@ -1,4 +1,5 @@
-// Expanding selections: separators, groups drawn at random, unclosed and empty groups.
+// Expanding selections: separators, groups drawn at random, unclosed and empty groups; one
+// selection read both ways, as the builder keeps it and as the check reports it.
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
@@ -56,6 +57,34 @@ TEST(Selection, RefusesMoreThanTheListsHold) {
         EXPECT_EQ(error.message(), "The tutorial names more than 100 problems.");
     }
     EXPECT_THROW(expand_selection("(" + hundred + "2)", random), FatalError);
+}
+
+TEST(Selection, LenientReadingKeepsWhatTheStrictOneReports) {
+    struct Case {
+        const char* selection;
+        std::vector<std::vector<int>> lenient_slots;
+        std::vector<std::vector<int>> strict_slots;
+        std::size_t strict_findings;
+    };
+    const std::vector<Case> cases = {
+        {"1 (2 3),4", {{1}, {2, 3}, {4}}, {{1}, {2, 3}, {4}}, 0},
+        {"40000", {{40000 - 65536}}, {{40000}}, 1},
+        {"(1 2 (3 4)", {{3, 4}}, {{3, 4}}, 1},
+        {"1;2 )", {{1}, {2}}, {{1}, {2}}, 2},
+        {"() (7 8", {}, {}, 2},
+    };
+    const auto numbers = [](const SelectionReading& reading) {
+        std::vector<std::vector<int>> slots;
+        for (const SelectionSlot& slot : reading.slots) slots.push_back(slot.numbers);
+        return slots;
+    };
+    for (const Case& c : cases) {
+        Findings findings;
+        EXPECT_EQ(numbers(read_selection(c.selection, ReadMode::lenient())), c.lenient_slots) << c.selection;
+        EXPECT_EQ(numbers(read_selection(c.selection, ReadMode::strict(findings), 3)), c.strict_slots) << c.selection;
+        EXPECT_EQ(findings.list().size(), c.strict_findings) << c.selection;
+        for (const Finding& finding : findings.list()) EXPECT_EQ(finding.line, 3) << c.selection;
+    }
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "platform/errors.h"
 #include "platform/input_file.h"
 #include "platform/platform.h"
-#include "selection_check.h"
 #include "store/prepare_file.h"
 #include "store/selection.h"
 
@@ -283,7 +282,7 @@ int run_mktest(const Arguments& args) {
     if (plan.class_name.size() > kNameRoom) {
         throw FatalError(format_text("The class name is longer than %zu characters.", kNameRoom));
     }
-    refuse_malformed_selection(plan.selection);
+    store::refuse_malformed_selection(plan.selection);
     if (const std::string fault = minutes_fault(*options->value("--minutes")); !fault.empty()) {
         throw FatalError(sentence(fault));
     }

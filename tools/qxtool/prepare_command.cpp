@@ -8,8 +8,8 @@
 #include "commands.h"
 #include "options.h"
 #include "platform/platform.h"
-#include "selection_check.h"
 #include "store/prepare_file.h"
+#include "store/selection.h"
 
 namespace qx::tool {
 
@@ -27,7 +27,7 @@ int run_prepare(const Arguments& args) {
     const std::filesystem::path course = args[0];
     const std::string selection = platform::unescape_text(args[1]);
     const std::string name = args.size() == 4 ? platform::unescape_text(args[3]) : course.stem().string();
-    refuse_malformed_selection(selection);
+    store::refuse_malformed_selection(selection);
     const std::int64_t now = clock_now();
 
     store::prepare_state_file(course.string(), store::fresh_tutorial_header(name, selection, platform::format_local_date(now)),
