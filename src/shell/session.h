@@ -13,11 +13,11 @@
 
 #include "calc/calc.h"
 #include "editor/editor.h"
+#include "graphics/window.h"
 #include "lang/variable_store.h"
 #include "platform/file_system.h"
 #include "platform/random.h"
 #include "shell/report.h"
-#include "shell/graphics/window.h"
 #include "shell/modes.h"
 #include "shell/screen.h"
 #include "shell/tutorial_list.h"
