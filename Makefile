@@ -12,6 +12,10 @@ BUILD    := build
 SANITIZED := build-sanitize
 JOBS     ?= $(shell nproc)
 COURSE   := zedevur
+# ON makes every compiler warning an error (CI: `make test QX_WERROR=ON`). Each configure step
+# passes it, so a later `make run` configures the same tree back to warnings that only print.
+QX_WERROR ?= OFF
+CONFIG_FLAGS := -DQX_WERROR=$(QX_WERROR)
 
 .PHONY: all deps build configure programs install run test test-plain test-sanitized rundir clean web test-web fuzz bench
 
@@ -40,7 +44,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIG_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -69,7 +73,7 @@ test-plain: build rundir
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitized: deps
-	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON
+	cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=Debug -DQX_SANITIZE=ON $(CONFIG_FLAGS)
 	cmake --build $(SANITIZED) -j $(JOBS)
 	cd $(SANITIZED) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
@@ -81,7 +85,7 @@ web: build
 	cp courses/*.txt $(WEB)/index/
 	cd $(WEB)/index && for course in *.txt; do ../../$(BUILD)/qxtool index $$course || exit 1; done
 	install -C -m 644 $(WEB)/index/*.txt $(WEB)/index/*.inx fonts/tutorial.fon $(WEB)/bundle/
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DQX_WEB_BUNDLE=$(CURDIR)/$(WEB)/bundle
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DQX_WEB_BUNDLE=$(CURDIR)/$(WEB)/bundle $(CONFIG_FLAGS)
 	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
 
 # playwright-core at the version the lockfile pins.
@@ -106,7 +110,7 @@ SOAK_RUNS     ?= 3000
 
 fuzz: deps
 	$(MAKE) deps PACKAGES="$(FUZZ_PACKAGES)"
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DQX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DQX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIG_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash tests/fuzz/run_fuzzers.bash $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS) $(SOAK_RUNS)
 
@@ -116,7 +120,7 @@ BENCH_PACKAGES := libbenchmark-dev valgrind python3 maxima lua5.4 python3-sympy 
 
 bench: build rundir
 	$(MAKE) deps PACKAGES="$(BENCH_PACKAGES)"
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIG_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target qxbench
 	/usr/bin/python3 bench/run_bench.py $(BUILD)
 

@@ -1,7 +1,7 @@
-# The browser build, configured by emcmake: the library and the tutor compiled to WebAssembly,
-# with no pkg-config, libpng or GoogleTest lookups, whose host paths would leak into it. The
-# tutor is written to site/ beside its page, with the bundled course, its index and the font
-# packed into one data file that the page loads.
+# The browser build, configured by emcmake: the layers' libraries (cmake/layers.cmake) and the
+# tutor compiled to WebAssembly, with no pkg-config, libpng or GoogleTest lookups, whose host
+# paths would leak into it. The tutor is written to site/ beside its page, with the bundled
+# course, its index and the font packed into one data file that the page loads.
 set(QX_WEB_BUNDLE "" CACHE PATH "Folder of the files the site carries (course, index, font)")
 if(NOT QX_WEB_BUNDLE)
   message(FATAL_ERROR "Set QX_WEB_BUNDLE to the folder of the files the site carries.")
@@ -11,18 +11,13 @@ endif()
 # the page its turn. Exceptions must be compiled in, or the first fatal error aborts the run.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-
-file(GLOB_RECURSE QX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER QX_SOURCES EXCLUDE REGEX "/src/qxtut(_web)?\\.cpp$")
-foreach(desktop_only ${QX_DESKTOP_SOURCES})
-  list(FILTER QX_SOURCES EXCLUDE REGEX "/src/platform/${desktop_only}$")
-endforeach()
-add_library(qx STATIC ${QX_SOURCES})
-target_include_directories(qx PUBLIC ${CMAKE_SOURCE_DIR}/src)
+# The layers come after the options above, which reach only the targets declared after them.
+set(QX_PLATFORM_EXCLUDED ${QX_DESKTOP_SOURCES})
+include(cmake/layers.cmake)
 
 set(QX_SITE ${CMAKE_BINARY_DIR}/site)
 add_executable(qxtut src/qxtut_web.cpp)
-target_link_libraries(qxtut PRIVATE qx)
+target_link_libraries(qxtut PRIVATE qx_shell)
 set_target_properties(qxtut PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QX_SITE})
 target_link_options(qxtut PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH=1
@@ -42,5 +37,5 @@ endforeach()
 # Reads the same texts as numbers as the native test does; run under node by the browser tests.
 add_executable(decimal_check ${CMAKE_SOURCE_DIR}/tests/platform/decimal_check.cpp)
 target_include_directories(decimal_check PRIVATE ${CMAKE_SOURCE_DIR}/tests/platform)
-target_link_libraries(decimal_check PRIVATE qx)
+target_link_libraries(decimal_check PRIVATE qx_platform)
 target_link_options(decimal_check PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)

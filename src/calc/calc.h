@@ -18,10 +18,10 @@
 
 #include "editor/editor.h"
 #include "expr/formula_context.h"
+#include "graphics/window.h"
 #include "mathtext/codes.h"
 #include "mathtext/layout_cell.h"
 #include "mathtext/render.h"
-#include "shell/graphics/window.h"
 
 namespace qx::calc {
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "check/problem_check.h"
+#include "graphics/graphics.h"
 #include "lang/interpreter.h"
 #include "mathtext/codes.h"
 #include "mathtext/layout_context.h"
@@ -19,7 +20,6 @@
 #include "platform/key_codes.h"
 #include "platform/platform.h"
 #include "shell/grading_rules.h"
-#include "shell/graphics/graphics.h"
 #include "shell/screen.h"
 #include "shell/session.h"
 #include "store/course_indexer.h"

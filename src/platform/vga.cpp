@@ -48,14 +48,14 @@ void VgaState::fill_span(int sy, int sx1, int sx2) {
     // one go, an empty row leaves it alone, and only a mixed row goes pixel by pixel.
     const std::uint8_t row_bits = fill_mask ? (*fill_mask)[static_cast<std::size_t>(sy & 7)] : 0xFF;
     if (row_bits == 0) return;
-    std::uint8_t* const row = &at(0, sy);
+    std::uint8_t* const row_pixels = &at(0, sy);
     const auto paint = static_cast<std::uint8_t>(color);
     if (row_bits == 0xFF) {
-        std::fill(row + from, row + to + 1, paint);
+        std::fill(row_pixels + from, row_pixels + to + 1, paint);
         return;
     }
     for (int sx = from; sx <= to; ++sx) {
-        if ((row_bits >> (7 - (sx & 7))) & 1) row[sx] = paint;
+        if ((row_bits >> (7 - (sx & 7))) & 1) row_pixels[sx] = paint;
     }
 }
 

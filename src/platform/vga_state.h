@@ -79,8 +79,8 @@ struct VgaState {
         constexpr long long kLimit = 1LL << 28;
         return static_cast<int>(value < -kLimit ? -kLimit : value > kLimit ? kLimit : value);
     }
-    int screen_x(int x) const { return clamp_coordinate(static_cast<long long>(x) + origin_x); }
-    int screen_y(int y) const { return clamp_coordinate(static_cast<long long>(y) + origin_y); }
+    int screen_x(int vx) const { return clamp_coordinate(static_cast<long long>(vx) + origin_x); }
+    int screen_y(int vy) const { return clamp_coordinate(static_cast<long long>(vy) + origin_y); }
 
     std::uint8_t& at(int sx, int sy) {
         return pixels[static_cast<std::size_t>(sy) * kScreenWidth + static_cast<std::size_t>(sx)];

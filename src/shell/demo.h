@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "graphics/graphics.h"
 #include "lang/interpreter.h"
 #include "lang/variable_store.h"
-#include "shell/graphics/graphics.h"
 #include "store/state_file.h"
 
 namespace qx::shell {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/window.h"
 #include "lang/variable_store.h"
 #include "mathtext/layout_context.h"
 #include "mathtext/render.h"
-#include "shell/graphics/window.h"
 #include "shell/modes.h"
 #include "store/state_file.h"
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "graphics/window.h"
 #include "lang/variable_store.h"
 #include "platform/file_system.h"
 #include "platform/random.h"
-#include "shell/graphics/window.h"
 #include "shell/modes.h"
 #include "shell/screen.h"
 #include "store/problem_store.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/graphics/graphics.h"
+#include "graphics/graphics.h"
 #include "shell/screen.h"
 #include "store/state_file.h"
 

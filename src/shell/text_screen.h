@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "shell/graphics/graphics.h"
+#include "graphics/graphics.h"
 
 namespace qx::shell::text_screen {
 

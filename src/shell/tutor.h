@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "graphics/graphics.h"
 #include "lang/interpreter.h"
 #include "mathtext/layout_context.h"
 #include "platform/file_system.h"
-#include "shell/graphics/graphics.h"
 #include "shell/modes.h"
 #include "shell/screen.h"
 #include "shell/session.h"

@@ -67,7 +67,7 @@ const MoveCase kMoves[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Moves, CursorTest, ::testing::ValuesIn(kMoves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(CursorLines, UpDownEndBetweenLinesAndAcrossTheAnswerLine) {
     EditorHarness h("y=", "", false);

@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "editor/editor.h"
+#include "graphics/window.h"
 #include "mathtext/math_text_builder.h"
 #include "platform/key_codes.h"
 #include "platform/key_script.h"
 #include "platform/platform.h"
 #include "platform/test_graphics.h"
-#include "shell/graphics/window.h"
 
 namespace qx::editor::testing {
 

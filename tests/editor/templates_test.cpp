@@ -61,7 +61,7 @@ const TemplateCase kTemplates[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateTest, ::testing::ValuesIn(kTemplates),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // Matrices typed cell by cell: Tab adds a cell to the cursor's row, Enter a row, both refused
 // where a cell or row cannot go.

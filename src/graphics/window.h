@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "graphics/graphics.h"
 #include "mathtext/work_buffer.h"
-#include "shell/graphics/graphics.h"
 
 namespace qx::graphics {
 

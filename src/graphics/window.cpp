@@ -1,5 +1,5 @@
 // Opening, selecting, clearing and closing framed windows.
-#include "shell/graphics/window.h"
+#include "graphics/window.h"
 
 #include "platform/errors.h"
 
