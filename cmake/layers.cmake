@@ -71,6 +71,15 @@ qx_add_layer(calc USES editor expr graphics mathtext platform store)
 qx_add_layer(shell USES calc editor expr graphics lang mathtext platform store)
 qx_add_layer(check USES graphics lang mathtext platform shell store)
 
+# A folder of src/ that is no layer would be built into nothing.
+file(GLOB QX_SOURCE_FOLDERS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src
+     CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*)
+foreach(folder ${QX_SOURCE_FOLDERS})
+  if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${folder} AND NOT TARGET qx_${folder})
+    message(FATAL_ERROR "src/${folder} is not a layer: declare it in cmake/layers.cmake.")
+  endif()
+endforeach()
+
 # The whole system, for the tests, the fuzz targets and the benchmarks.
 add_library(qx INTERFACE)
 target_link_libraries(qx INTERFACE qx_check)
