@@ -53,22 +53,6 @@ store::AlgorithmText read_demo_file(const DemoFile& demo_file) {
     return text;
 }
 
-// Appends the block as the next record of the file being built and enters it in the header as
-// generated but not yet graded; returns its number.
-int write_demo_record(store::StateImage& image, store::StateHeader& header, const lang::VariableStore& block) {
-    const int k = static_cast<int>(image.size() / store::kRecordSize);
-    // The header holds progress for 35 problems only; more are refused rather than written
-    // past its arrays.
-    if (k > store::kMaxProblems) throw FatalError("The tutorial has more than 35 problems.");
-    header.set_part(k, block.bytes[layout::kPart]);
-    header.set_score(k, static_cast<std::int8_t>(store::kNeverGraded));
-    header.set_tries(k, 0);
-    header.set_key(k, block.key());
-    store::ProblemRecord record{};
-    store::pack_problem(block, record);
-    image.insert(image.end(), record.begin(), record.end());
-    return k;
-}
 
 }  // namespace
 
@@ -107,14 +91,14 @@ void Demo::generate_demo(int instances, store::StateFile& state, lang::VariableS
     store::StateImage image(store::kRecordSize, 0);
     // While the demo generates, EJECT writes into the demo's state file.
     const store::EjectPolicy eject =
-        store::EjectPolicy::calling([&] { write_demo_record(image, header, block); });
+        store::EjectPolicy::calling([&] { store::append_problem_record(image, header, block, store::kNeverGraded); });
 
     int last = 0;
     for (int i = 1; i <= instances; ++i) {
         block.clear();
         block.bytes[layout::kResult] = static_cast<std::uint8_t>(store::kNeverGraded);
         algorithm.run(eject);
-        last = write_demo_record(image, header, block);
+        last = store::append_problem_record(image, header, block, store::kNeverGraded);
     }
     header.set_count(static_cast<std::int16_t>(last));
     std::copy(header.bytes.begin(), header.bytes.end(), image.begin());

@@ -123,17 +123,7 @@ void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& s
 }
 
 void ProblemRunner::write_built_record(Build& build, std::int8_t score) {
-    const int k = static_cast<int>(build.image.size() / kRecordSize);
-    // The header holds progress for 35 problems only; a longer tutorial is refused rather than
-    // written past the header's arrays.
-    if (k > kMaxProblems) throw FatalError("The tutorial has more than 35 problems.");
-    build.header->set_part(k, build.block.bytes[layout::kPart]);
-    build.header->set_score(k, score);
-    build.header->set_tries(k, 0);
-    build.header->set_key(k, build.block.key());
-    ProblemRecord record{};
-    pack_problem(build.block, record);
-    build.image.insert(build.image.end(), record.begin(), record.end());
+    append_problem_record(build.image, *build.header, build.block, score);
     ++problems_built_;
 }
 

@@ -146,6 +146,20 @@ void unpack_problem(const ProblemRecord& record, lang::VariableStore& block) {
     block.set_key(read_i16(record, kRecordKey));
 }
 
+int append_problem_record(StateImage& image, StateHeader& header, const lang::VariableStore& block,
+                          std::int8_t score) {
+    const int k = static_cast<int>(image.size() / kRecordSize);
+    if (k > kMaxProblems) throw FatalError("The tutorial has more than 35 problems.");
+    header.set_part(k, block.bytes[layout::kPart]);
+    header.set_score(k, score);
+    header.set_tries(k, 0);
+    header.set_key(k, block.key());
+    ProblemRecord record{};
+    pack_problem(block, record);
+    image.insert(image.end(), record.begin(), record.end());
+    return k;
+}
+
 bool complete_state_image(std::span<const std::uint8_t> image) {
     if (image.size() < kRecordSize || image.size() % kRecordSize != 0) return false;
     if (image.size() > kMaxStateFileSize) return false;

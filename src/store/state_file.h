@@ -128,6 +128,12 @@ void unpack_problem(const ProblemRecord& record, lang::VariableStore& block);
 // The whole file: the header's slot (the header, then a gap of zeros) and the records.
 using StateImage = std::vector<std::uint8_t>;
 
+// Appends the block as the next record of a file being built and enters it in the header with
+// `score`, no tries and its key; returns the record's number. The header holds progress for 35
+// problems only, so a longer tutorial is refused rather than written past its arrays.
+int append_problem_record(StateImage& image, StateHeader& header, const lang::VariableStore& block,
+                          std::int8_t score);
+
 // Whether `image` is a whole state file: complete slots, no more of them than the header has
 // room for, and a record for every problem the header counts.
 bool complete_state_image(std::span<const std::uint8_t> image);
