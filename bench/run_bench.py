@@ -123,7 +123,7 @@ def bench_equivalence(pairs):
     our_times, our_wrong = [], []
 
     def measure_ours():
-        out = run([os.path.join(BUILD, "qxbench"), "--benchmark_format=json", "--benchmark_min_time=0.2",
+        out = run([os.path.join(BUILD, "qxbench"), "--benchmark_filter=^BM_Sameexpres$", "--benchmark_format=json", "--benchmark_min_time=0.2",
                    "--benchmark_repetitions=5"], env=dict(os.environ, QX_BENCH_PAIRS=table))
         runs = [b for b in json.loads(out.stdout)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
         # Wall time per check, as the anchors' figures are.
