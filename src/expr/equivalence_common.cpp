@@ -26,6 +26,37 @@ std::string first_constant_text(FormulaContext& context, std::string_view text) 
 
 namespace equivalence {
 
+namespace {
+
+// Relations a student types from the keyboard, each read as the sign it stands for.
+struct TypedRelation {
+    std::string_view typed;
+    Code sign;
+};
+constexpr TypedRelation kTypedRelations[] = {
+    {"<=", mathtext::MT_LESS_EQUAL},    {"=<", mathtext::MT_LESS_EQUAL}, {">=", mathtext::MT_GREATER_EQUAL},
+    {"=>", mathtext::MT_GREATER_EQUAL}, {"!=", mathtext::MT_NOT_EQUAL},  {"<>", mathtext::MT_NOT_EQUAL},
+};
+
+}  // namespace
+
+std::string with_typed_relations(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const TypedRelation* found = nullptr;
+        for (const TypedRelation& relation : kTypedRelations)
+            if (text.substr(i, relation.typed.size()) == relation.typed) found = &relation;
+        if (found) {
+            out += static_cast<char>(found->sign);
+            i += found->typed.size();
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 std::optional<std::string_view> working_view(std::string_view text, std::size_t buffer_bytes) {
     const std::string_view stripped = strip_protected_prefix(up_to_end(text));
     if (stripped.size() + 1 > buffer_bytes) return std::nullopt;
@@ -35,7 +66,7 @@ std::optional<std::string_view> working_view(std::string_view text, std::size_t 
 std::optional<std::string> working_text(std::string_view text, std::size_t buffer_bytes) {
     const std::optional<std::string_view> view = working_view(text, buffer_bytes);
     if (!view) return std::nullopt;
-    return std::string(*view);
+    return with_typed_relations(*view);
 }
 
 void note_letters(std::string_view text, LetterSet& letters) {

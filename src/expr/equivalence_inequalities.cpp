@@ -1,6 +1,7 @@
 // Inequalities in x compared by their solution sets: every clause (the parts of a text joined
 // by "or" or commas) is solved as a chain of linear inequalities, dividing by a negative
-// coefficient turning the relation, and the clauses' intervals are joined into one union.
+// coefficient turning the relation and ≠ leaving out one point, and the clauses' intervals are
+// joined into one union. A relation in which x cancels holds for every x or for none.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "expr/equivalence.h"
 #include "expr/equivalence_internal.h"
 #include "expr/expr.h"
+#include "mathtext/codes.h"
 
 namespace qx::expr {
 
@@ -31,11 +33,22 @@ constexpr double kNoSlope = 1e-9;
 // routes (x < 1/3 and 3x >= 1) is one number.
 constexpr const char* kRootFormat = "%.12g";
 
-bool is_relation(char c) { return c == '<' || c == '>' || c == '!' || c == '&'; }
+constexpr auto kNotEqual = static_cast<char>(mathtext::MT_NOT_EQUAL);
+
+bool is_relation(char c) { return c == '<' || c == '>' || c == '!' || c == '&' || c == kNotEqual; }
 bool is_strict(char relation) { return relation == '<' || relation == '>'; }
 bool is_less(char relation) { return relation == '<' || relation == '!'; }
 
-bool contains(const std::string& text, std::string_view word) { return text.find(word) != std::string::npos; }
+// Words that name the whole line or the empty set instead of an inequality.
+constexpr std::string_view kAllRealsWords[] = {"all"};
+constexpr std::string_view kNoRealsWords[] = {"null", "none", "no solution"};
+
+template <std::size_t N>
+bool contains_any(const std::string& text, const std::string_view (&words)[N]) {
+    for (std::string_view word : words)
+        if (text.find(word) != std::string::npos) return true;
+    return false;
+}
 
 // The text cut at every occurrence of one of the words or separators; the pieces in order.
 std::vector<std::string> split_at(const std::string& text, std::initializer_list<std::string_view> cuts) {
@@ -58,13 +71,14 @@ std::vector<std::string> split_at(const std::string& text, std::initializer_list
 
 bool is_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
-// The set of x that a clause leaves, as one interval that may be empty.
+// The set of x that a clause leaves: one interval that may be empty, less the points that a
+// relation ≠ leaves out.
 struct Solutions {
     double lo = -kUnbounded;
     bool lo_closed = false;
     double hi = kUnbounded;
     bool hi_closed = false;
-    bool involves_x = false;
+    std::vector<double> excluded;
 
     bool empty() const { return lo > hi || (lo == hi && !(lo_closed && hi_closed)); }
 
@@ -137,13 +151,19 @@ bool solve_relation(FormulaContext& context, const std::string& left, char relat
     }
     const bool strict = is_strict(relation);
     if (std::fabs(slope) < kNoSlope) {
-        const double b = *at_zero;
-        const bool holds = is_less(relation) ? (strict ? b < 0 : b <= 0) : (strict ? b > 0 : b >= 0);
+        // x cancels: the relation b R 0 holds for every x or for none (x + 1 > x, x > x + 1).
+        const double b = std::fabs(*at_zero) < kNoSlope ? 0.0 : *at_zero;
+        const bool holds = relation == kNotEqual ? b != 0
+                           : is_less(relation)   ? (strict ? b < 0 : b <= 0)
+                                                 : (strict ? b > 0 : b >= 0);
         if (!holds) solutions.keep_none();
         return true;
     }
-    solutions.involves_x = true;
     const double root = kept_root(-*at_zero / slope);
+    if (relation == kNotEqual) {
+        solutions.excluded.push_back(root);
+        return true;
+    }
     // a·x + b < 0 is x < root for a > 0 and x > root for a < 0.
     if (is_less(relation) == (slope > 0))
         solutions.keep_below(root, !strict);
@@ -170,21 +190,46 @@ bool solve_chain(FormulaContext& context, const std::string& chain, Solutions& s
     return true;
 }
 
+// The clause's solutions as intervals: its interval cut at every point it leaves out.
+void add_intervals(Solutions& solutions, std::vector<Interval>& intervals) {
+    if (solutions.empty()) return;
+    std::sort(solutions.excluded.begin(), solutions.excluded.end());
+    double lo = solutions.lo;
+    char opener = solutions.lo_closed ? '[' : '(';
+    char closer = solutions.hi_closed ? ']' : ')';
+    for (double point : solutions.excluded) {
+        if (point < lo || point > solutions.hi) continue;
+        if (point == solutions.hi) {
+            closer = ')';
+        } else if (point == lo) {
+            opener = '(';
+        } else {
+            intervals.push_back({lo, opener, point, ')'});
+            lo = point;
+            opener = '(';
+        }
+    }
+    if (lo < solutions.hi || (opener == '[' && closer == ']')) intervals.push_back({lo, opener, solutions.hi, closer});
+}
+
 // The solution intervals of a text's clauses; nothing when a clause has no reading as linear
-// inequalities in x.
+// inequalities in x. The words for all reals and for none stand for the whole line and the
+// empty set.
 std::optional<std::vector<Interval>> solution_intervals(FormulaContext& context, const std::string& text) {
+    if (contains_any(text, kAllRealsWords)) return std::vector<Interval>{{-kUnbounded, '(', kUnbounded, ')'}};
+    if (contains_any(text, kNoRealsWords)) return std::vector<Interval>{};
+    if (std::none_of(text.begin(), text.end(), is_relation)) return std::nullopt;
     std::vector<std::string> clauses = split_at(text, {"or", ","});
     if (!clauses.empty() && is_blank(clauses.back())) clauses.pop_back();
     if (clauses.size() > kMaxClauses) return std::nullopt;
     std::vector<Interval> intervals;
     for (const std::string& clause : clauses) {
+        // A clause says something about x only when it names x (3 < 5 does not).
+        if (clause.find('x') == std::string::npos) return std::nullopt;
         Solutions solutions;
         for (const std::string& chain : split_at(clause, {"and"}))
             if (!solve_chain(context, chain, solutions)) return std::nullopt;
-        if (!solutions.involves_x) return std::nullopt;
-        if (solutions.empty()) continue;
-        intervals.push_back({solutions.lo, solutions.lo_closed ? '[' : '(', solutions.hi,
-                             solutions.hi_closed ? ']' : ')'});
+        add_intervals(solutions, intervals);
     }
     return intervals;
 }
@@ -198,10 +243,6 @@ bool sameinequal(FormulaContext& context, std::string_view first, std::string_vi
     for (std::string* text : {&*a, &*b})
         for (char& c : *text)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (contains(*a, "all") || contains(*b, "all")) return contains(*a, "all") && contains(*b, "all");
-    if (contains(*a, "null") || contains(*b, "null")) return contains(*a, "null") && contains(*b, "null");
-    if (std::none_of(a->begin(), a->end(), is_relation) || std::none_of(b->begin(), b->end(), is_relation))
-        return false;
     const std::optional<std::vector<Interval>> solutions_a = solution_intervals(context, *a);
     if (!solutions_a) return false;
     const std::optional<std::vector<Interval>> solutions_b = solution_intervals(context, *b);

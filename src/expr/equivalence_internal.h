@@ -14,9 +14,14 @@
 
 namespace qx::expr::equivalence {
 
+// The text with the relations typed from the keyboard read as their signs: <= and =< as ≤,
+// >= and => as ≥, != and <> as ≠.
+std::string with_typed_relations(std::string_view text);
+
 // The text without its leading protected region, copied as into a working buffer of
-// `buffer_bytes` bytes (the terminator included); nothing when it does not fit, so that an
-// over-long text compares as false.
+// `buffer_bytes` bytes (the terminator included), its typed relations read as their signs;
+// nothing when it does not fit, so that an over-long text compares as false. Every
+// comparison that reads relations, equations or lists takes its texts so.
 std::optional<std::string> working_text(std::string_view text, std::size_t buffer_bytes);
 // The same text as a view into `text`, for readers that do not change it.
 std::optional<std::string_view> working_view(std::string_view text, std::size_t buffer_bytes);

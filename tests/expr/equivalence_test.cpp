@@ -390,7 +390,8 @@ TEST(Equivalence, SameinequalSolvesLinearInequalities) {
         {"2x<2 or -x<-5", "x>5 or x<1", true},
         {"x>1 and x<3", "1<x<3", true},
         {"x<2 or x<3", "x<3", true},
-        {"3x&1 or x<1/3", "all", false},
+        // x >= 1/3 or x < 1/3 holds for every x: the same set as "all".
+        {"3x&1 or x<1/3", "all", true},
         {"3x&1, x<" FRAC("1", "3"), "-1000000<x<1000000", true},
         {"x<" FRAC("1", "3"), "x<0.3334", true},
         {"x<" FRAC("1", "3"), "x<0.34", false},

@@ -15,6 +15,8 @@ using testing::visible;
 
 #define MATRIX(rows) "\x81" rows "\x82"
 #define PI "~"
+#define NE "\xA2"
+#define PM "\xA4"
 
 struct Pair {
     std::string first;
@@ -251,6 +253,33 @@ TEST(EquivalenceVerdicts, Sameinequal) {
         {"x<2", "x!2", false},
         {"x>-1", "-x<1", true},
         {"4>2x", "x<2", true},
+        // x != 3 is x < 3 or x > 3; with other relations it cuts their interval.
+        {"x" NE "3", "x<3 or x>3", true},
+        {"x" NE "3", "x<3", false},
+        {"2x" NE "6", "x" NE "3", true},
+        {"x" NE "3", "x" NE "-3", false},
+        {"x>1 and x" NE "3", "1<x<3 or x>3", true},
+        {"x&3 and x" NE "3", "x>3", true},
+        {"-5<x" NE "0", "-5<x<0 or x>0", true},
+        // Where x cancels the relation holds for every x or for none.
+        {"x+1>x", "x+1>x", true},
+        {"x+1>x", "all real numbers", true},
+        {"2(x+1)&2x", "x<1 or x&1", true},
+        {"x>x+1", "x>x+1", true},
+        {"x>x+1", "null", true},
+        {"x>x+1", "x+1>x", false},
+        {"2x!2x", "all", true},
+        {"2x<2x", "no solution", true},
+        {"x" NE "x", "2<x<1", true},
+        {"x+1>x", "x>0", false},
+        // Relations typed from the keyboard.
+        {"x>=3", "x&3", true},
+        {"x=>3", "3<=x", true},
+        {"x=<-1", "x!-1", true},
+        {"x!=2", "x<>2", true},
+        {"x!=2", "x" NE "2", true},
+        {"1<=x<=4", "1!x!4", true},
+        {"x>=3", "x>3", false},
     });
 }
 
