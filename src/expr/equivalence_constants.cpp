@@ -1,5 +1,6 @@
-// Texts compared by the numbers written in them: the constants of two texts as sets, the
-// coordinates of a point in order, and matrices by their shape and their entries.
+// Texts compared by the numbers written in them: the constants of two texts as sets (a list's
+// brackets only separating them, ± giving two), the coordinates of a point in order, and
+// matrices by their shape and their entries.
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -28,6 +29,73 @@ constexpr std::size_t kMaxListEntries = kMaxMatrixSide * kMaxMatrixSide;
 constexpr std::pair<double, double> kEntrySettings[] = {{0.731, 0.113}, {-1.467, 0.071}, {2.902, -0.053}};
 
 using Cells = std::vector<std::vector<std::string>>;
+
+bool is_opening_bracket(char c) { return c == '(' || c == '[' || c == '{'; }
+bool is_closing_bracket(char c) { return c == ')' || c == ']' || c == '}'; }
+
+// A comma or semicolon that separates items; a comma between a digit and three more is a
+// thousands comma, part of the number, as the formula reader takes it.
+bool separates_items(std::string_view text, std::size_t i) {
+    if (text[i] == ';') return true;
+    if (text[i] != ',') return false;
+    auto digit = [&text](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    return !(i > 0 && digit(i - 1) && digit(i + 1) && digit(i + 2) && digit(i + 3));
+}
+
+// Whether the text between a pair of brackets is one number of its own, as in (3) or [-4]:
+// no separator inside, and a value as a formula without letters.
+bool holds_one_number(FormulaContext& context, std::string_view inside) {
+    for (std::size_t i = 0; i < inside.size(); ++i)
+        if (separates_items(inside, i)) return false;
+    std::string binding;
+    evaluate_formula(context, inside, binding);
+    return !context.syntax_error && !context.undefined;
+}
+
+// The text with every bracket that does not group one number made a ';': the brackets of a
+// list ({1, 2}, (1, 2)), of a relation ((x = 3)) and those without a partner only separate
+// the numbers, which the constant scan would otherwise read together with them and lose.
+std::string list_brackets_separated(FormulaContext& context, std::string text) {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (is_opening_bracket(text[i])) {
+            open.push_back(i);
+        } else if (is_closing_bracket(text[i])) {
+            if (open.empty()) {
+                text[i] = ';';
+                continue;
+            }
+            const std::size_t start = open.back();
+            open.pop_back();
+            if (!holds_one_number(context, std::string_view(text).substr(start + 1, i - start - 1)))
+                text[start] = text[i] = ';';
+        }
+    }
+    for (std::size_t start : open) text[start] = ';';
+    return text;
+}
+
+// The values of the constants of a text for sameconstants: a ± gives both numbers, so the
+// values of the text read with + and with - are gathered, each value kept once.
+std::optional<std::vector<double>> constant_set(FormulaContext& context, const std::string& text) {
+    const auto plus_minus = static_cast<char>(mathtext::MT_PLUS_MINUS);
+    std::vector<std::string> readings = {list_brackets_separated(context, text)};
+    if (text.find(plus_minus) != std::string::npos) {
+        std::string minus = readings[0];
+        std::replace(readings[0].begin(), readings[0].end(), plus_minus, '+');
+        std::replace(minus.begin(), minus.end(), plus_minus, '-');
+        readings.push_back(std::move(minus));
+    }
+    std::vector<double> values;
+    for (const std::string& reading : readings) {
+        const std::optional<std::vector<Constant>> constants = equivalence::scan_constants(context, reading, kMaxConstants);
+        if (!constants) return std::nullopt;
+        for (const Constant& constant : *constants)
+            if (std::none_of(values.begin(), values.end(), [&](double v) { return nearly_equal(v, constant.value); }))
+                values.push_back(constant.value);
+    }
+    return values;
+}
 
 std::optional<std::vector<double>> values_of(FormulaContext& context, std::string_view text, std::size_t limit) {
     const std::optional<std::vector<Constant>> constants = equivalence::scan_constants(context, text, limit);
@@ -139,8 +207,8 @@ bool sameconstants(FormulaContext& context, std::string_view first, std::string_
     const std::optional<std::string> a = equivalence::working_text(first, kConstantsBuffer);
     const std::optional<std::string> b = equivalence::working_text(second, kConstantsBuffer);
     if (!a || !b) return false;
-    const std::optional<std::vector<double>> values_a = values_of(context, *a, kMaxConstants);
-    const std::optional<std::vector<double>> values_b = values_of(context, *b, kMaxConstants);
+    const std::optional<std::vector<double>> values_a = constant_set(context, *a);
+    const std::optional<std::vector<double>> values_b = constant_set(context, *b);
     if (!values_a || !values_b || values_a->empty() || values_b->empty()) return false;
     return match_sets(std::span<const double>(*values_a), std::span<const double>(*values_b),
                       [](double x, double y) { return nearly_equal(x, y); });

@@ -170,6 +170,26 @@ TEST(EquivalenceVerdicts, Sameconstants) {
         {"x=-1", "x=-1", true},
         {"x=" FRAC("3", "4"), "x=0.75", true},
         {"x=" FRAC("3", "4"), "x=0.7", false},
+        // The brackets of a list only separate its numbers; a bracket round one number groups it.
+        {"{1, 2}", "{1, 2}", true},
+        {"{1, 2}", "2 and 1", true},
+        {"(1, 2)", "[2; 1]", true},
+        {"{1, 2}", "{1, 3}", false},
+        {"{" FRAC("1", "2") ", -" ROOT("2") "}", "0.5, -1.41421", true},
+        {"((1, 2), (3, 4))", "1, 2, 3, 4", true},
+        {"(3)", "3", true},
+        {"[-4]", "[-4]", true},
+        {"x=(-4)", "x=-4", true},
+        {"(x=3)", "x=3", true},
+        {"2(3+1)", "8", true},
+        {"{1,000}", "1000", true},
+        // A plus-or-minus sign gives two numbers.
+        {"x=" PM "3", "x=3 or x=-3", true},
+        {PM "3", "-3, 3", true},
+        {PM "3", "3", false},
+        {"x=2" PM ROOT("3"), "x=2+" ROOT("3") ", x=2-" ROOT("3"), true},
+        {"x=2" PM ROOT("3"), "x=2+" ROOT("3"), false},
+        {PM "1, " PM "2", "1, -1, 2, -2", true},
     });
 }
 
