@@ -55,7 +55,9 @@ bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_vi
 bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::string_view first,
                     std::string_view second);
 // sameexpres holds and every factor of the first formula that is not constant is a constant
-// multiple of some factor of the second.
+// multiple of some factor of the second (factors of a quotient's denominator of one in the
+// other's denominator). The factors are compared at fixed points, every letter with a value
+// of its own.
 bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_view first,
                  std::string_view second);
 

@@ -109,6 +109,36 @@ TEST(EquivalenceVerdicts, Samefactors) {
         {"(x+y)(x-y)", "x" SUP "2" SUB "-y" SUP "2" SUB, false},
         {"(x+1)(x+1)(x+1)", "(x+1)" SUP "3" SUB, true},
         {"(x+1)(x+2)", "(x+1)(x+2)+1", false},
+        // Factors in any letter, or in several, are told from constants.
+        {"(a+1)(a-1)", "(a-1)(a+1)", true},
+        {"(a+1)(a-1)", "a" SUP "2" SUB "-1", false},
+        {"(y-2)(y+2)", "y" SUP "2" SUB "-4", false},
+        {"(2t+1)(t-5)", "2t" SUP "2" SUB "-9t-5", false},
+        {"(2t+1)(t-5)", "(t-5)(2t+1)", true},
+        {"(x-y)" SUP "2" SUB, "x" SUP "2" SUB "-2xy+y" SUP "2" SUB, false},
+        {"(x-y)" SUP "2" SUB, "(y-x)(y-x)", true},
+        {"3(a-b)(a+b)", "(3a-3b)(a+b)", true},
+        {"(x-2y+z)(x+y)", "x" SUP "2" SUB "-xy+xz-2y" SUP "2" SUB "+yz", false},
+        // Large coefficients and irrational roots.
+        {"(x-100)(x+200)", "x" SUP "2" SUB "+100x-20000", false},
+        {"(x-100)(x+200)", "(x+200)(x-100)", true},
+        {"(x-1000)(x+2000)", "x" SUP "2" SUB "+1000x-2000000", false},
+        {"(100x-1)(x+1)", "100x" SUP "2" SUB "+99x-1", false},
+        {"(x-" ROOT("2") ")(x+" ROOT("2") ")", "x" SUP "2" SUB "-2", false},
+        {"(x-" ROOT("2") ")(x+" ROOT("2") ")", "(x+" ROOT("2") ")(x-" ROOT("2") ")", true},
+        {"(x-3-" ROOT("2") ")(x-3+" ROOT("2") ")", "x" SUP "2" SUB "-6x+7", false},
+        // A constant may stand in a denominator, on either side.
+        {FRAC("(x+1)(x-2)", "3"), FRAC("1", "3") "(x+1)(x-2)", true},
+        {FRAC("1", "3") "(x+1)(x-2)", FRAC("(x+1)(x-2)", "3"), true},
+        {FRAC("1", "2") "(x+1)", FRAC("x+1", "2"), true},
+        {FRAC("x+1", "2"), FRAC("1", "2") "(x+1)", true},
+        {FRAC("(x+1)(x-2)", "3"), FRAC("x" SUP "2" SUB "-x-2", "3"), false},
+        {FRAC("x+1", "(x-1)(x+2)"), FRAC("x+1", "(x+2)(x-1)"), true},
+        {FRAC("x+1", "(x-1)(x+2)"), FRAC("x+1", "x" SUP "2" SUB "+x-2"), false},
+        // Factors that are not polynomials.
+        {"(x+1)e" SUP "x" SUB, "e" SUP "x" SUB "(x+1)", true},
+        {"(x+1)e" SUP "x" SUB, "xe" SUP "x" SUB "+e" SUP "x" SUB, false},
+        {"(x-1)ln x", "ln x(x-1)", true},
     });
 }
 
