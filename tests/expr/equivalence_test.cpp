@@ -419,14 +419,14 @@ TEST(Equivalence, IsreducedTestsForCommonFactors) {
         {FRAC("x" SUP "2" SUB "+2x+1", "x+1"), false},
         {FRAC("x" SUP "2" SUB "-1", "x-1"), false},
         {FRAC("x+1", "x-1"), true},
-        {FRAC("2x", "4"), true},
+        {FRAC("2x", "4"), false},  // 2 divides both
         {"-3/4", true},
         {FRAC("x" SUP "2" SUB "+1", "x" SUP "3" SUB "+x"), false},
         {FRAC("x" SUP "2" SUB "+1", "x" SUP "3" SUB "+2"), true},
         {FRAC("0", "5"), false},
         {FRAC("0", "1"), true},
-        {FRAC("x", "y"), false},
-        {FRAC("1", "x" SUP "8" SUB), false},
+        {FRAC("x", "y"), true},
+        {FRAC("1", "x" SUP "8" SUB), true},
         {"3/", false},
     };
     for (const Case& c : cases) {

@@ -49,6 +49,24 @@ TEST(BuiltinEquivalence, FormulaTestsGiveTruthValues) {
     });
 }
 
+// Texts stored by markup and relations typed from the keyboard reach the built-ins as the
+// editor's texts do.
+TEST(BuiltinEquivalence, MarkupAndTypedRelationsAreRead) {
+    expect_all({
+        {verdict("s ::= '$$[2x]/[4]$$'; f := isreduced(s);"), "F"},
+        {verdict("s ::= '$$[x]/[y]$$'; f := isreduced(s);"), "T"},
+        {verdict("s ::= '$$[\\sqrt{2}]/[2]$$'; f := isreduced(s);"), "T"},
+        {verdict("s ::= '\\pm 3'; f := sameconstants(s, '3 or -3');"), "T"},
+        {verdict("s ::= '{1, 2}'; f := sameconstants(s, '2, 1');"), "T"},
+        {verdict("s ::= 'x \\ne 3'; f := sameinequal('x<3 or x>3', s);"), "T"},
+        {verdict("s ::= 'x \\ge 3'; f := sameinequal('x>=3', s) and sameinequal('3=<x', s);"), "T"},
+        {verdict("f := sameinequal('x!=3', 'x<>3') and not sameinequal('x!=3', 'x<3');"), "T"},
+        {verdict("f := sameinequal('x+1>x', 'all') and sameinequal('x>x+1', 'null');"), "T"},
+        {verdict("s ::= '$$[(x+1)(x-2)]/[3]$$'; f := samefactors(s, '(x-2)(x+1)/3');"), "T"},
+        {verdict("f := samefactors('(a+1)(a-1)', 'a' + #30 + '2' + #31 + '-1');"), "F"},
+    });
+}
+
 TEST(BuiltinEquivalence, ArraysCompareAsSetsOfTheirFirstElements) {
     expect_all({
         {verdict("ra[1] := 1; ra[2] := 2; ra[3] := 3; rb[1] := 3; rb[2] := 2; rb[3] := 1; "
