@@ -21,7 +21,7 @@ constexpr int kPointCount = static_cast<int>(std::size(kPoints));
 constexpr int kTrials = 6;
 // Values whose divisors are listed, and the candidate factors tried, at most.
 constexpr std::int64_t kLargestListed = 1'000'000'000'000;
-constexpr long kMaxCandidates = 200'000;
+constexpr long kMaxCandidates = 20'000;
 constexpr int kNearestPoints = 12;  // the integers -12..12 where a polynomial is evaluated
 
 Values trial_values(int trial) {
@@ -108,15 +108,34 @@ std::optional<Integers> divisors_of(std::int64_t n) {
 
 enum class Found { none, factor, unknown };
 
-// A rational root p/q has p dividing the constant and q the leading coefficient.
+// q^n p(t/q) modulo m, which is 0 when t/q is a root.
+std::int64_t scaled_value_mod(const Integers& p, std::int64_t t, std::int64_t q, std::int64_t m) {
+    const auto reduce = [m](__int128 a) { return static_cast<std::int64_t>(((a % m) + m) % m); };
+    const std::int64_t tm = reduce(t), qm = reduce(q);
+    // Horner's rule from the leading coefficient, a_i taking the factor q^(n-i).
+    std::int64_t value = 0;
+    std::int64_t q_power = 1;
+    for (auto c = p.rbegin(); c != p.rend(); ++c) {
+        value = reduce(static_cast<__int128>(value) * tm + static_cast<__int128>(reduce(*c)) * q_power);
+        q_power = reduce(static_cast<__int128>(q_power) * qm);
+    }
+    return value;
+}
+
+// A rational root t/q has t dividing the constant and q the leading coefficient. A candidate
+// is passed over when its value is not 0 modulo a large prime, and checked exactly otherwise.
 Found linear_factor(const Integers& p) {
     if (p.front() == 0) return Found::factor;
     const std::optional<Integers> tops = divisors_of(p.front());
     const std::optional<Integers> bottoms = divisors_of(p.back());
     if (!tops || !bottoms) return Found::unknown;
+    constexpr std::int64_t kModuli[] = {1'000'000'007, 998'244'353};
     for (std::int64_t top : *tops) {
         for (std::int64_t bottom : *bottoms) {
             for (std::int64_t sign : {1, -1}) {
+                bool maybe_root = true;
+                for (std::int64_t m : kModuli) maybe_root = maybe_root && scaled_value_mod(p, sign * top, bottom, m) == 0;
+                if (!maybe_root) continue;
                 const Rational value = value_at(p, Rational{sign * top, bottom});
                 if (!value.valid()) return Found::unknown;
                 if (value.num == 0) return Found::factor;
@@ -207,8 +226,10 @@ bool irreducible_integers(const Integers& p) {
     if (degree < 1) return false;
     if (degree == 1) return true;
     if (linear_factor(p) != Found::none) return false;
+    if (degree <= 3) return true;
+    const std::vector<bool> possible = possible_factor_degrees(p);
     for (int k = 2; k <= degree / 2; ++k)
-        if (factor_of_degree(p, k) != Found::none) return false;
+        if (possible[static_cast<std::size_t>(k)] && factor_of_degree(p, k) != Found::none) return false;
     return true;
 }
 

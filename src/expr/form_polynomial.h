@@ -67,6 +67,11 @@ Univariate derivative_of(const Univariate& p);
 // The greatest common divisor of the integer coefficients (0 when they are not all whole).
 std::int64_t integer_content(const Polynomial& p);
 
+// For a univariate polynomial with whole coefficients (of x^k at k, degree n >= 1): at k,
+// whether a factor of degree k over the integers is not ruled out by its factorisations
+// modulo small primes.
+std::vector<bool> possible_factor_degrees(const std::vector<std::int64_t>& p);
+
 // Whether the polynomial, whose integer coefficients have no common factor, cannot be written
 // as a product of two polynomials of lower degree with integer coefficients. Gives false when
 // it cannot be shown (a reducible polynomial never passes).
