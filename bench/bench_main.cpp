@@ -63,6 +63,35 @@ void BM_Sameexpres(benchmark::State& state) {
 }
 BENCHMARK(BM_Sameexpres);
 
+// The form tests over a few answers each, the question typed back among them; the rate is per
+// test of one text.
+void BM_FormTests(benchmark::State& state) {
+    using FormTest = bool (*)(qx::expr::FormulaContext&, std::string_view);
+    struct FormCase {
+        FormTest test;
+        const char* text;
+    };
+    // Math text: 1E/1F around an exponent, 1D DB..DD/DB..DD a fraction, 40 FB..FD a root.
+    static const FormCase kCases[] = {
+        {qx::expr::isexpanded, "x\x1E" "3\x1F+3x\x1E" "2\x1F+3x+1"},
+        {qx::expr::isexpanded, "(x+3)\x1E" "2\x1F"},
+        {qx::expr::isfactored, "7(x-5)(x+5)"},
+        {qx::expr::isfactored, "(7x-35)(x+5)"},
+        {qx::expr::isfactored, "x\x1E" "4\x1F+4"},
+        {qx::expr::isfactored, "x\x1E" "2\x1F-2xy+y\x1E" "2\x1F"},
+        {qx::expr::isonefraction, "\x1D\xDB" "2x-3\xDD/\xDB(x-4)(x+1)\xDD"},
+        {qx::expr::isrationalized, "\x1D\xDB" "1\xDD/\xDB@\xFB" "2\xFD\xDD"},
+        {qx::expr::issimplestroot, "@\xFB" "48\xFD"},
+        {qx::expr::isexact, "0.5x"},
+    };
+    qx::expr::FormulaContext context;
+    for (auto _ : state) {
+        for (const FormCase& c : kCases) benchmark::DoNotOptimize(c.test(context, c.text));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(kCases)));
+}
+BENCHMARK(BM_FormTests);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -83,6 +83,35 @@ bool sameinequal(FormulaContext& context, std::string_view first, std::string_vi
 // The formula is not a fraction, or a fraction of polynomials in x with no common factor.
 bool isreduced(FormulaContext& context, std::string_view text);
 
+// The form tests: whether one formula is written in the form a question asks for, whatever
+// its value. A text that cannot be read is in no form.
+// A polynomial written as a sum of terms: no bracket left to multiply out, like terms collected.
+bool isexpanded(FormulaContext& context, std::string_view text);
+// Factored completely over the integers: an integer times polynomials none of which has a
+// common integer factor > 1 in its coefficients or splits further over the integers.
+bool isfactored(FormulaContext& context, std::string_view text);
+// One fraction (or a polynomial) with no fraction inside its numerator or denominator, whose
+// numerator and denominator share no factor.
+bool isonefraction(FormulaContext& context, std::string_view text);
+// No root in any denominator.
+bool isrationalized(FormulaContext& context, std::string_view text);
+// Every root's radicand a whole number without a square (cube, ...) factor > 1, no fraction
+// under a root and no root in a denominator.
+bool issimplestroot(FormulaContext& context, std::string_view text);
+// No decimal number in the text.
+bool isexact(FormulaContext& context, std::string_view text);
+
+// The two formulas differ by a constant where both are defined; a constant of integration
+// (C, K, c or k) added on either side is taken as that constant.
+bool sameantideriv(FormulaContext& context, RandomGenerator& random, std::string_view first,
+                   std::string_view second);
+// The two lists hold the same values as many times each, in any order.
+bool samelist(FormulaContext& context, RandomGenerator& random, std::string_view first,
+              std::string_view second);
+// Both texts are one number, and they differ by at most `tol` (0: exactly equal).
+bool samenumber(FormulaContext& context, RandomGenerator& random, std::string_view first,
+                std::string_view second, double tol);
+
 // The text of the first constant sub-formula of `text` (after its leading protected region),
 // or the empty text when it has none: what cleanc leaves in its variable.
 std::string first_constant_text(FormulaContext& context, std::string_view text);

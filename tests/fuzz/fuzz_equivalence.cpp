@@ -31,6 +31,12 @@ constexpr TextTest kTests[] = {
     [](Context& c, Random&, std::string_view a, std::string_view) {
         return !qx::expr::first_constant_text(c, a).empty();
     },
+    [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::isexpanded(c, a); },
+    [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::isfactored(c, a); },
+    [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::isonefraction(c, a); },
+    [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::isrationalized(c, a); },
+    [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::issimplestroot(c, a); },
+    [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::isexact(c, a); },
 };
 
 std::string_view as_variable(std::string_view text) {

@@ -98,6 +98,44 @@ TEST(BuiltinEquivalence, AGradingRoutineSetsResultAndMessage) {
     });
 }
 
+TEST(BuiltinEquivalence, TheLaterBuiltinsTakeTextsAndGiveBooleans) {
+    expect_all({
+        {verdict("f := isexpanded(s) or isfactored(s) or isonefraction(s) or isrationalized(s) or "
+                 "issimplestroot(s) or isexact(s); f := f or not f;"),
+         "T"},
+        {verdict("f := sameantideriv(s, t) or samelist(s, t); f := f or not f;"), "T"},
+        // samenumber's tolerance may be written as an integer or a real.
+        {verdict("f := samenumber(s, t, 0) or samenumber(s, t, 0.01); f := f or not f;"), "T"},
+    });
+    const ProgramCase refused[] = {
+        {"f := isexact(s, t);", "An argument has the wrong data type."},
+        {"f := samelist(s, 1);", "An argument has the wrong data type."},
+        {"f := samenumber(s, t);", "An argument has the wrong data type."},
+        {"i := isfactored(s);", "This assignment is not possible."},
+    };
+    for (const ProgramCase& c : refused) EXPECT_NE(run_body(c.body).find(c.expected), std::string::npos) << c.body;
+}
+
+// Each form test, once on the question typed back and once on the form it asks for, with the
+// texts stored through the markup as a problem stores them.
+TEST(BuiltinEquivalence, FormTestsJudgeTheFormAsked) {
+    expect_all({
+        {verdict("s ::= '(x+3)^{2}'; t ::= 'x^{2}+6x+9'; f := not isexpanded(s) and isexpanded(t);"), "T"},
+        {verdict("s := '(7x-35)(x+5)'; t := '7(x-5)(x+5)'; f := not isfactored(s) and isfactored(t);"), "T"},
+        {verdict("s ::= '{1 \\over x-4}+{1 \\over x+1}'; t ::= '{2x-3 \\over (x-4)(x+1)}'; "
+                 "f := not isonefraction(s) and isonefraction(t);"),
+         "T"},
+        {verdict("s ::= '{1 \\over \\sqrt{2}}'; t ::= '{\\sqrt{2} \\over 2}'; "
+                 "f := not isrationalized(s) and isrationalized(t);"),
+         "T"},
+        {verdict("s ::= '\\sqrt{48}'; t ::= '4\\sqrt{3}'; f := not issimplestroot(s) and issimplestroot(t);"), "T"},
+        {verdict("f := not isexact('0.5') and isexact('1/2');"), "T"},
+        {"s ::= '$x^7 \\cdot x^7$'; if sameexpres(s, 'x' + #30 + '14' + #31) and not isexpanded(s) then "
+         "text1 := '5 Multiply the powers out.' else text1 := 'T';",
+         "5 Multiply the powers out."},
+    });
+}
+
 TEST(BuiltinEquivalence, TestPointsDrawFromTheRunsGenerator) {
     // sameexpres of x and x (written with a blank: 'x' alone is a char) draws one value for
     // each of its thirty test points, three around each of the ten centres.
