@@ -59,22 +59,6 @@ bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::strin
 bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_view first,
                  std::string_view second);
 
-// The two formulas differ by a constant where both are defined, judged by sameexpres
-// between the first and the second plus their difference at one reference point. A C, K, c or
-// k is a constant, not a variable, when another letter is the variable or when it stands
-// alone as an added term wherever it appears (x²/2 + C, C + 5, a text that is only K).
-bool sameantideriv(FormulaContext& context, RandomGenerator& random, std::string_view first,
-                   std::string_view second);
-// The two lists hold the same values as many times each, in any order: items separated by
-// commas, semicolons, "or" or "and" outside brackets, a leading "x =" dropped, an item with ±
-// read as two, items compared as sameexpres compares formulas.
-bool samelist(FormulaContext& context, RandomGenerator& random, std::string_view first,
-              std::string_view second);
-// Both texts are one number (a formula without letters; π and e are numbers) and they differ
-// by at most `tolerance`, beyond the rounding their evaluation can carry: tolerance 0 is
-// exact, so 1/2 matches 0.5 and √2·√2 matches 2, and 0.333 does not match 1/3.
-bool samenumber(FormulaContext& context, std::string_view first, std::string_view second, double tolerance);
-
 // Two equations l = r in x and y whose difference formulas l-(r) are proportional.
 bool samelinequat(FormulaContext& context, std::string_view first, std::string_view second);
 // Two systems of linear equations (separated by line breaks or commas, or typed in the
@@ -96,6 +80,40 @@ bool sameinequal(FormulaContext& context, std::string_view first, std::string_vi
 
 // The formula is not a fraction, or a fraction of polynomials in x with no common factor.
 bool isreduced(FormulaContext& context, std::string_view text);
+
+// The form tests: whether one formula is written in the form a question asks for, whatever
+// its value. A text that cannot be read is in no form.
+// A polynomial written as a sum of terms: no bracket left to multiply out, like terms collected.
+bool isexpanded(FormulaContext& context, std::string_view text);
+// Factored completely over the integers: an integer times polynomials none of which has a
+// common integer factor > 1 in its coefficients or splits further over the integers.
+bool isfactored(FormulaContext& context, std::string_view text);
+// One fraction (or a polynomial) with no fraction inside its numerator or denominator, whose
+// numerator and denominator share no factor.
+bool isonefraction(FormulaContext& context, std::string_view text);
+// No root in any denominator.
+bool isrationalized(FormulaContext& context, std::string_view text);
+// Every root's radicand a whole number without a square (cube, ...) factor > 1, no fraction
+// under a root and no root in a denominator.
+bool issimplestroot(FormulaContext& context, std::string_view text);
+// No decimal number in the text.
+bool isexact(FormulaContext& context, std::string_view text);
+
+// The two formulas differ by a constant where both are defined, judged by sameexpres
+// between the first and the second plus their difference at one reference point. A C, K, c or
+// k is a constant, not a variable, when another letter is the variable or when it stands
+// alone as an added term wherever it appears (x²/2 + C, C + 5, a text that is only K).
+bool sameantideriv(FormulaContext& context, RandomGenerator& random, std::string_view first,
+                   std::string_view second);
+// The two lists hold the same values as many times each, in any order: items separated by
+// commas, semicolons, "or" or "and" outside brackets, a leading "x =" dropped, an item with ±
+// read as two, items compared as sameexpres compares formulas.
+bool samelist(FormulaContext& context, RandomGenerator& random, std::string_view first,
+              std::string_view second);
+// Both texts are one number (a formula without letters; π and e are numbers) and they differ
+// by at most `tolerance`, beyond the rounding their evaluation can carry: tolerance 0 is
+// exact, so 1/2 matches 0.5 and √2·√2 matches 2, and 0.333 does not match 1/3.
+bool samenumber(FormulaContext& context, std::string_view first, std::string_view second, double tolerance);
 
 // The text of the first constant sub-formula of `text` (after its leading protected region),
 // or the empty text when it has none: what cleanc leaves in its variable.

@@ -85,9 +85,20 @@ void builtin_equali(Interpreter&, Node& call) {
     compare_arrays<int16_t>(call, kIntegerBytes, load_integer, [](int16_t x, int16_t y) { return x == y; });
 }
 
-void builtin_isreduced(Interpreter&, Node& call) {
+using FormTest = bool (*)(expr::FormulaContext&, std::string_view);
+
+// isreduced and the form tests: one text, judged on its own.
+template <FormTest test>
+void builtin_form_test(Interpreter&, Node& call) {
     expr::FormulaContext context;
-    set_truth(call, expr::isreduced(context, text_of(*call.left)));
+    set_truth(call, test(context, text_of(*call.left)));
+}
+
+// samenumber (s1, s2, tol): the tolerance may be written as an integer.
+void builtin_samenumber(Interpreter&, Node& call) {
+    CallArguments arguments = arguments_of(call);
+    expr::FormulaContext context;
+    set_truth(call, expr::samenumber(context, text_at(arguments, 0), text_at(arguments, 1), number_of(arguments[2])));
 }
 
 // cleanc (s): s becomes the text of its first constant sub-formula, or empty.
@@ -112,13 +123,22 @@ constexpr Entry kEquivalenceBuiltins[] = {
     {126, builtin_text_test<expr::samelinequat>},
     {127, builtin_text_test<expr::sameinequal>},
     {128, builtin_text_test<expr::sameintervals>},
-    {129, builtin_isreduced},
+    {129, builtin_form_test<expr::isreduced>},
     {130, builtin_text_test<expr::samelinearsys>},
     {131, builtin_text_test<expr::samepoints>},
     {132, builtin_random_test<expr::samefactors>},
     {133, builtin_text_test<expr::samematrix>},
     {134, builtin_random_test<expr::samedintegrals>},
     {203, builtin_cleanc},
+    {214, builtin_form_test<expr::isexpanded>},
+    {215, builtin_form_test<expr::isfactored>},
+    {216, builtin_form_test<expr::isonefraction>},
+    {217, builtin_form_test<expr::isrationalized>},
+    {218, builtin_form_test<expr::issimplestroot>},
+    {219, builtin_form_test<expr::isexact>},
+    {220, builtin_random_test<expr::sameantideriv>},
+    {221, builtin_random_test<expr::samelist>},
+    {222, builtin_samenumber},
 };
 
 }  // namespace

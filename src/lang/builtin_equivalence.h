@@ -1,6 +1,8 @@
 // The comparison built-ins of grading routines (eq, equals, equalr, equali, sameconstants,
 // sameexpres, samelinequat, sameinequal, sameintervals, isreduced, samelinearsys, samepoints,
-// samefactors, samematrix, samedintegrals and cleanc), registered into the interpreter's
+// samefactors, samematrix, samedintegrals, the form tests isexpanded, isfactored,
+// isonefraction, isrationalized, issimplestroot and isexact, sameantideriv, samelist,
+// samenumber and cleanc), registered into the interpreter's
 // built-in table.
 #pragma once
 

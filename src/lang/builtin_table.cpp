@@ -29,6 +29,9 @@ constexpr BuiltinName kNames[] = {
     {202, "clean"},         {203, "cleanc"},        {204, "toupper"},      {205, "delete"},
     {206, "insert"},        {207, "str"},           {208, "val"},          {209, "str"},
     {210, "str"},           {211, "eject"},         {212, "separate"},     {213, "getvalue"},
+    {214, "isexpanded"},    {215, "isfactored"},    {216, "isonefraction"}, {217, "isrationalized"},
+    {218, "issimplestroot"}, {219, "isexact"},      {220, "sameantideriv"}, {221, "samelist"},
+    {222, "samenumber"},
 };
 
 bool in_range(int code) { return code >= BuiltinTable::kFirstCode && code <= BuiltinTable::kLastCode; }

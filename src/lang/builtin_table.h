@@ -1,4 +1,4 @@
-// The table of built-in handlers, indexed by built-in code (100..213). The interpreter fills
+// The table of built-in handlers, indexed by built-in code (100..222). The interpreter fills
 // the entries whose work it does itself; the routines of other subsystems (formula texts,
 // expression evaluation, equivalence tests, problem ejection) are registered into their
 // entries by whoever provides them. A code without a handler compiles and is checked as usual
@@ -24,7 +24,10 @@ using BuiltinHandler = std::function<void(Interpreter& interpreter, Node& call)>
 class BuiltinTable {
 public:
     static constexpr int kFirstCode = 100;
-    static constexpr int kLastCode = 213;
+    // The boolean functions added after the procedures (the form tests, sameantideriv,
+    // samelist, samenumber) take the codes from here to kLastCode.
+    static constexpr int kFirstLateBooleanCode = 214;
+    static constexpr int kLastCode = 222;
     // EJECT: its meaning belongs to whoever runs the algorithm (the builder writes a record).
     static constexpr int kEjectCode = 211;
 

@@ -1,4 +1,4 @@
-// The name table of the 127 terminals; the order is the parse tables' terminal numbering.
+// The name table of the 136 terminals; the order is the parse tables' terminal numbering.
 #include "lang/terminals.h"
 
 namespace qx::lang {
@@ -26,6 +26,10 @@ const std::array<std::string_view, kTerminalCount> kTerminalNames = {
     // Operators.
     "=", "<>", "<=", ">=", ">", "<", "in", "+", "-", "or", "xor", "*", "/", "div", "mod", "shl",
     "shr", "and", "not", "^", ".",
+    // The form tests and the later comparisons, after the rest so that no earlier terminal's
+    // number changes.
+    "isexpanded", "isfactored", "isonefraction", "isrationalized", "issimplestroot", "isexact",
+    "sameantideriv", "samelist", "samenumber",
 };
 
 }  // namespace qx::lang

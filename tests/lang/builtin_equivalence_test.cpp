@@ -80,6 +80,24 @@ TEST(BuiltinEquivalence, AGradingRoutineSetsResultAndMessage) {
     });
 }
 
+TEST(BuiltinEquivalence, TheLaterBuiltinsTakeTextsAndGiveBooleans) {
+    expect_all({
+        {verdict("f := isexpanded(s) or isfactored(s) or isonefraction(s) or isrationalized(s) or "
+                 "issimplestroot(s) or isexact(s); f := f or not f;"),
+         "T"},
+        {verdict("f := sameantideriv(s, t) or samelist(s, t); f := f or not f;"), "T"},
+        // samenumber's tolerance may be written as an integer or a real.
+        {verdict("f := samenumber(s, t, 0) or samenumber(s, t, 0.01); f := f or not f;"), "T"},
+    });
+    const ProgramCase refused[] = {
+        {"f := isexact(s, t);", "An argument has the wrong data type."},
+        {"f := samelist(s, 1);", "An argument has the wrong data type."},
+        {"f := samenumber(s, t);", "An argument has the wrong data type."},
+        {"i := isfactored(s);", "This assignment is not possible."},
+    };
+    for (const ProgramCase& c : refused) EXPECT_NE(run_body(c.body).find(c.expected), std::string::npos) << c.body;
+}
+
 TEST(BuiltinEquivalence, TestPointsDrawFromTheRunsGenerator) {
     // sameexpres of x and x (written with a blank: 'x' alone is a char) draws one value for
     // each of its thirty test points, three around each of the ten centres.

@@ -1,4 +1,4 @@
-// The 218 productions of the algorithm language, in their fixed order, with the semantic action
+// The 227 productions of the algorithm language, in their fixed order, with the semantic action
 // each triggers and its argument (the node kind for "build node", the part for the numbered
 // actions, what "set variable type" gives).
 #include "lang/grammar/grammar.h"
@@ -11,7 +11,7 @@ namespace {
 
 using A = SemanticAction;
 
-constexpr std::array<ProductionText, 218> kProductions = {{
+constexpr std::array<ProductionText, 227> kProductions = {{
     {"Goal", R"~(ProcDecl "<eof>")~", A::None, -1},  // 0
     {"ProcDecl", R"~(ProcHeading Block ";")~", A::FinishProgram, -1},  // 1
     {"ProcHeading", R"~("procedure" ProcName ";")~", A::None, -1},  // 2
@@ -230,6 +230,17 @@ constexpr std::array<ProductionText, 218> kProductions = {{
     {"RecordVar", R"~(RecordBaseVarId "." RecordFieldVar)~", A::None, -1},  // 215
     {"RecordBaseVarId", R"~("<identifier>")~", A::RecordBase, -1},  // 216
     {"RecordFieldVar", R"~("<identifier>")~", A::RecordField, -1},  // 217
+    // The form tests and the later comparisons, after the rest so that no earlier production's
+    // number changes.
+    {"FuncId", R"~("isexpanded")~", A::BuildNode, 214},  // 218
+    {"FuncId", R"~("isfactored")~", A::BuildNode, 215},  // 219
+    {"FuncId", R"~("isonefraction")~", A::BuildNode, 216},  // 220
+    {"FuncId", R"~("isrationalized")~", A::BuildNode, 217},  // 221
+    {"FuncId", R"~("issimplestroot")~", A::BuildNode, 218},  // 222
+    {"FuncId", R"~("isexact")~", A::BuildNode, 219},  // 223
+    {"FuncId", R"~("sameantideriv")~", A::BuildNode, 220},  // 224
+    {"FuncId", R"~("samelist")~", A::BuildNode, 221},  // 225
+    {"FuncId", R"~("samenumber")~", A::BuildNode, 222},  // 226
 }};
 
 }  // namespace
