@@ -21,8 +21,8 @@ constexpr std::size_t kNumberBuffer = mathtext::max_text_codes + 1;
 constexpr double kParsedDegree = 0.017453292;
 constexpr double kUnitRoundoff = 0x1p-53;
 // What one step adds to the error, relative to its result: the operations round to the
-// nearest double and the library functions stay within a unit or two in the last place.
-constexpr double kStepRounding = 4 * kUnitRoundoff;
+// nearest double and the library functions stay within a unit in the last place.
+constexpr double kStepRounding = 2 * kUnitRoundoff;
 // The bounds are first-order estimates; the comparison allows twice their sum.
 constexpr double kBandSafety = 2.0;
 // Below 2^53 a whole number is a double exactly, so reading it rounds nothing.

@@ -115,6 +115,9 @@ TEST(EquivalenceLists, SamenumberWithinTheTolerance) {
         // Tolerance 0 is exact: equal values however written, a rounded decimal is not.
         {"1/2", "0.5", 0, true},
         {"0.333", FRAC("1", "3"), 0, false},
+        {"1/3", "0.333333333333333", 0, false},
+        {ROOT("8"), "2" ROOT("2"), 0, true},
+        {"5" FACT, "120", 0, true},
         {ROOT("2") CDOT ROOT("2"), "2", 0, true},
         {"0.1+0.2", "0.3", 0, true},
         {"sin" PI, "0", 0, true},
