@@ -1,5 +1,6 @@
 // In-process figures of `make bench`: the equivalence test over the table of formula pairs
-// (each verdict checked, the time reported per check) and the interpreter on the bench loop.
+// (each verdict checked, the time reported per check), a few antiderivatives, lists and
+// numbers, and the interpreter on the bench loop.
 // The pairs come as the tutor's math text, one pair a line: FIRST TAB SECOND TAB T|F, with
 // the event log's escapes; the bench script writes that file and names it in QX_BENCH_PAIRS.
 #include <benchmark/benchmark.h>
@@ -91,6 +92,66 @@ void BM_FormTests(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(kCases)));
 }
 BENCHMARK(BM_FormTests);
+
+// A few typical answers for each of sameantideriv, samelist and samenumber; the rate is per
+// check. A wrong verdict fails the run.
+struct ListCase {
+    const char* first;
+    const char* second;
+    bool same;
+};
+constexpr ListCase kAntiderivatives[] = {
+    {"\x1D\xDBx\x1E" "2\x1F\xDD/\xDB" "2\xDD+C", "\x1D\xDBx\x1E" "2\x1F+1\xDD/\xDB" "2\xDD", true},
+    {"sin\x1E" "2\x1Fx", "-cos\x1E" "2\x1Fx", true},
+    {"x\x1E" "2\x1F", "\x1D\xDBx\x1E" "3\x1F\xDD/\xDB" "3\xDD", false},
+};
+constexpr ListCase kLists[] = {
+    {"x = 1 or x = 3", "3, 1", true},
+    {"x = \xA4" "2", "-2; 2", true},
+    {"1, 2, 2", "1, 1, 2", false},
+};
+constexpr ListCase kNumbers[] = {
+    {"1/2", "0.5", true},
+    {"\x40\xFB" "2\xFD_\x40\xFB" "2\xFD", "2", true},
+    {"0.333", "\x1D\xDB" "1\xDD/\xDB" "3\xDD", false},
+};
+
+// Each family's verdicts are checked once, then timed.
+template <typename Check, std::size_t N>
+void run_cases(benchmark::State& state, const ListCase (&cases)[N], Check check) {
+    qx::expr::FormulaContext context;
+    qx::RandomGenerator random;
+    random.seed(12345);
+    const auto check_all = [&] {
+        int wrong = 0;
+        for (const ListCase& c : cases) wrong += check(context, random, c) != c.same;
+        return wrong;
+    };
+    state.counters["wrong"] = check_all();
+    for (auto _ : state) benchmark::DoNotOptimize(check_all());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(N));
+}
+
+void BM_Sameantideriv(benchmark::State& state) {
+    run_cases(state, kAntiderivatives, [](auto& context, auto& random, const ListCase& c) {
+        return qx::expr::sameantideriv(context, random, c.first, c.second);
+    });
+}
+BENCHMARK(BM_Sameantideriv);
+
+void BM_Samelist(benchmark::State& state) {
+    run_cases(state, kLists, [](auto& context, auto& random, const ListCase& c) {
+        return qx::expr::samelist(context, random, c.first, c.second);
+    });
+}
+BENCHMARK(BM_Samelist);
+
+void BM_Samenumber(benchmark::State& state) {
+    run_cases(state, kNumbers, [](auto& context, auto&, const ListCase& c) {
+        return qx::expr::samenumber(context, c.first, c.second, 0);
+    });
+}
+BENCHMARK(BM_Samenumber);
 
 }  // namespace
 

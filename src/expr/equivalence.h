@@ -101,16 +101,21 @@ bool issimplestroot(FormulaContext& context, std::string_view text);
 // No decimal number in the text.
 bool isexact(FormulaContext& context, std::string_view text);
 
-// The two formulas differ by a constant where both are defined; a constant of integration
-// (C, K, c or k) added on either side is taken as that constant.
+// The two formulas differ by a constant where both are defined, judged by sameexpres
+// between the first and the second plus their difference at one reference point. A C, K, c or
+// k is a constant, not a variable, when another letter is the variable or when it stands
+// alone as an added term wherever it appears (x²/2 + C, C + 5, a text that is only K).
 bool sameantideriv(FormulaContext& context, RandomGenerator& random, std::string_view first,
                    std::string_view second);
-// The two lists hold the same values as many times each, in any order.
+// The two lists hold the same values as many times each, in any order: items separated by
+// commas, semicolons, "or" or "and" outside brackets, a leading "x =" dropped, an item with ±
+// read as two, items compared as sameexpres compares formulas.
 bool samelist(FormulaContext& context, RandomGenerator& random, std::string_view first,
               std::string_view second);
-// Both texts are one number, and they differ by at most `tol` (0: exactly equal).
-bool samenumber(FormulaContext& context, RandomGenerator& random, std::string_view first,
-                std::string_view second, double tol);
+// Both texts are one number (a formula without letters; π and e are numbers) and they differ
+// by at most `tolerance`, beyond the rounding their evaluation can carry: tolerance 0 is
+// exact, so 1/2 matches 0.5 and √2·√2 matches 2, and 0.333 does not match 1/3.
+bool samenumber(FormulaContext& context, std::string_view first, std::string_view second, double tolerance);
 
 // The text of the first constant sub-formula of `text` (after its leading protected region),
 // or the empty text when it has none: what cleanc leaves in its variable.

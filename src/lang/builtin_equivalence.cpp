@@ -95,11 +95,10 @@ void builtin_form_test(Interpreter&, Node& call) {
 }
 
 // samenumber (s1, s2, tol): the tolerance may be written as an integer.
-void builtin_samenumber(Interpreter& in, Node& call) {
+void builtin_samenumber(Interpreter&, Node& call) {
     CallArguments arguments = arguments_of(call);
     expr::FormulaContext context;
-    set_truth(call, expr::samenumber(context, in.random, text_at(arguments, 0), text_at(arguments, 1),
-                                     number_of(arguments[2])));
+    set_truth(call, expr::samenumber(context, text_at(arguments, 0), text_at(arguments, 1), number_of(arguments[2])));
 }
 
 // cleanc (s): s becomes the text of its first constant sub-formula, or empty.

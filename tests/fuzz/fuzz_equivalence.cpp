@@ -37,6 +37,9 @@ constexpr TextTest kTests[] = {
     [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::isrationalized(c, a); },
     [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::issimplestroot(c, a); },
     [](Context& c, Random&, std::string_view a, std::string_view) { return qx::expr::isexact(c, a); },
+    [](Context& c, Random& r, std::string_view a, std::string_view b) { return qx::expr::sameantideriv(c, r, a, b); },
+    [](Context& c, Random& r, std::string_view a, std::string_view b) { return qx::expr::samelist(c, r, a, b); },
+    [](Context& c, Random&, std::string_view a, std::string_view b) { return qx::expr::samenumber(c, a, b, 0.001); },
 };
 
 std::string_view as_variable(std::string_view text) {

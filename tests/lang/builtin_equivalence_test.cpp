@@ -136,6 +136,22 @@ TEST(BuiltinEquivalence, FormTestsJudgeTheFormAsked) {
     });
 }
 
+TEST(BuiltinEquivalence, AntiderivativesListsAndNumbers) {
+    expect_all({
+        {verdict("f := sameantideriv('x' + #30 + '2' + #31 + '/2 + C', '(x' + #30 + '2' + #31 + '+1)/2');"), "T"},
+        {verdict("f := sameantideriv('x' + #30 + '2' + #31, 'x' + #30 + '3' + #31 + '/3');"), "F"},
+        {verdict("f := samelist('x = 1 or x = 3', '3, 1');"), "T"},
+        // ' 2' with its blank: '2' alone is a char.
+        {verdict("f := samelist('2, 2', ' 2');"), "F"},
+        {verdict("f := samenumber('1/2', '0.5', 0) and not samenumber('0.333', '1/3', 0);"), "T"},
+        {verdict("r := 0.001; f := samenumber('0.333', '1/3', r);"), "T"},
+        // Texts stored by markup reach them as the editor would write them.
+        {verdict("s ::= '$$x = \\pm 2$$'; f := samelist(s, '-2; 2');"), "T"},
+        {verdict("s ::= '$$[x^2]/[2] + K$$'; f := sameantideriv(s, 'x' + #30 + '2' + #31 + '/2 - 7');"), "T"},
+        {verdict("s ::= '$$2\\pi$$'; f := samenumber(s, '6.283185307179586', 0);"), "T"},
+    });
+}
+
 TEST(BuiltinEquivalence, TestPointsDrawFromTheRunsGenerator) {
     // sameexpres of x and x (written with a blank: 'x' alone is a char) draws one value for
     // each of its thirty test points, three around each of the ten centres.
