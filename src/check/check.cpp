@@ -1,5 +1,5 @@
-// The course check as a whole: the head of the file, the marker lines and the index beside
-// it, then every problem (side by side on several threads) and what the tutorials make of them.
+// The course check as a whole: the head of the file, the marker lines and an index made in
+// memory (the one beside the course, if any, must match it), then every problem (side by side on several threads) and what the tutorials make of them.
 #include "check/check.h"
 
 #include <algorithm>
@@ -31,22 +31,20 @@ std::string read_bytes(const std::filesystem::path& path, std::size_t max_size, 
     return found ? std::move(*bytes) : std::string();
 }
 
-// The index beside the course must be the one qxtool index makes of it today.
+// The check makes its own index in memory, so none need be on disk; the tutor reads the one
+// beside the course, and one made before the course last changed would send it to the wrong
+// lines.
 void check_index(const std::filesystem::path& course_path, const store::IndexBuild& build, Findings& findings) {
     std::filesystem::path index_path = course_path;
     index_path.replace_extension(".inx");
-    const std::string run = "run qxtool index " + file_name(course_path);
     bool found = false;
     const std::string bytes = read_bytes(index_path, store::kMaxIndexSize, found);
-    if (!found) {
-        findings.error(1, "there is no index " + file_name(index_path) + " beside the course: " + run);
-        return;
-    }
-    if (!build.error.empty()) return;
+    if (!found || !build.error.empty()) return;
     const std::vector<std::uint8_t> wanted = store::encode_index(build.records);
     if (std::string(wanted.begin(), wanted.end()) != bytes)
-        findings.error(1, "the index " + file_name(index_path) +
-                              " does not match the course, which changed after it was indexed: " + run);
+        findings.warning(1, "the index " + file_name(index_path) +
+                                " does not match the course, which changed after it was indexed: run qxtool index " +
+                                file_name(course_path) + " before the tutor uses it");
 }
 
 // qxtool index's messages begin with "line N: ".

@@ -58,8 +58,7 @@ for entry in "${cases[@]}"; do
     name=${entry%%|*}; rest=${entry#*|}; from=${rest%%|*}; rest=${rest#*|}; to=${rest%%|*}; want=${rest#*|}
     [[ "$base" == *"$from"* ]] || { echo "FAIL $name: the fixture has no \"$from\""; failures=$((failures + 1)); continue; }
     printf '%s\n' "${base/"$from"/"$to"}" >course.txt
-    "$qxtool" index course.txt 2>/dev/null || rm -f course.inx
-    [ -f course.inx ] || : >course.inx  # a marker fault leaves no index; its own finding is wanted
+    # The planted copies have no index beside them: the check makes its own.
     code=0
     out=$(check course.txt) || code=$?
     # Errors exit with 1; a warning alone does not fail the check.
@@ -73,18 +72,19 @@ done
 cp "$source/courses/zedevur.txt" .
 "$qxtool" index zedevur.txt
 out=$("$qxtool" check zedevur.txt --jobs 2) || fail "the bundled course: $out"
-grep -q '^checked [0-9]* problems, [0-9]* tutorials, 20 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
+grep -q '^checked [0-9]* problems, [0-9]* tutorials, 100 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
 
-# An index made before the course changed, and none at all.
+# An index made before the course changed is a warning; none at all is no finding, since the
+# check makes its own in memory.
 "$qxtool" index base.txt
 printf '%s\n' "${base/First/First tutorial}" >base.txt
-out=$(check base.txt) && fail "a stale index passes"
-grep -q '^base.txt:1: error: the index base.inx does not match the course, .*: run qxtool index base.txt$' <<<"$out" ||
+out=$(check base.txt) || fail "a stale index fails the check: $out"
+grep -q '^base.txt:1: warning: the index base.inx does not match the course, .*: run qxtool index base.txt before the tutor uses it$' <<<"$out" ||
     fail "stale index: $out"
 rm base.inx
-out=$(check base.txt) && fail "a missing index passes"
-grep -q '^base.txt:1: error: there is no index base.inx beside the course: run qxtool index base.txt$' <<<"$out" ||
-    fail "missing index: $out"
+out=$(check base.txt) || fail "a missing index fails the check: $out"
+[ "$out" = "checked 4 problems, 2 tutorials, 5 seeds: 0 errors, 0 warnings" ] || fail "missing index: $out"
+[ ! -e base.inx ] || fail "the check wrote an index"
 
 # --problem checks one problem; the tutorials are still read.
 printf '%s\n' "${base/key := 2/key := 9}" >one.txt
