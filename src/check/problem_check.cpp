@@ -51,6 +51,18 @@ std::string on_its_lines(const std::string& message) {
     return message.find('\n') == std::string::npos ? message : "\n" + message;
 }
 
+// A text as the check prints it: the answer line left out, bytes outside printable ASCII as
+// \xHH.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == mathtext::MT_ANSWER_LINE) continue;
+        out += byte >= 32 && byte < 127 ? std::string(1, c) : format_text("\\x%02X", byte);
+    }
+    return out;
+}
+
 // One problem's algorithm and its grading, run on an interpreter of its own whose clock is the
 // seed, so that each seed draws the same numbers every time.
 class ProblemChecker {
@@ -78,6 +90,7 @@ private:
     void check_texts(const lang::VariableStore& part, const std::string& which);
     void check_text(std::string_view text, const char* name, int line, const std::string& context);
     void check_choice(const lang::VariableStore& part, const std::string& which);
+    void check_distinct_candidates(const lang::VariableStore& part, const std::string& which);
     void check_grading(const lang::VariableStore& part, const std::string& which);
     // The routine's result for `response`, or nothing after an error (reported).
     std::optional<char> grade(const lang::VariableStore& part, const IndexRecord& routine, const std::string& response);
@@ -280,6 +293,23 @@ void ProblemChecker::check_choice(const lang::VariableStore& part, const std::st
                                                                   "statements or candidates, text2 to text6",
                                                                   i + 2));
     }
+    if (type != 'S') check_distinct_candidates(part, which);
+}
+
+// Two candidates that come out equal leave the student two right choices, or none: a
+// numbers-drawn candidate can meet another for some seeds only.
+void ProblemChecker::check_distinct_candidates(const lang::VariableStore& part, const std::string& which) {
+    for (std::size_t later = 1; later < std::size(kCandidateTexts); ++later) {
+        const std::string_view text = part.text(kCandidateTexts[later]);
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            if (text.empty() || text != part.text(kCandidateTexts[earlier])) continue;
+            const std::string name = format_text("text%zu", later + 2);
+            outcome_.findings.error(line_setting(name), where() + which +
+                                                        format_text("text%zu and %s are the same candidate \"%s\"",
+                                                                    earlier + 2, name.c_str(), shown(text).c_str()));
+            return;
+        }
+    }
 }
 
 // The responses the problem loop would hand the routine: the own answer typed after the
@@ -315,16 +345,6 @@ Responses responses_for(const lang::VariableStore& part) {
     responses.wrong.push_back({"the answer plus 1", line + typed + "+1"});
     responses.wrong.push_back({"an empty answer", line + prompt});
     return responses;
-}
-
-std::string shown(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == mathtext::MT_ANSWER_LINE) continue;
-        out += byte >= 32 && byte < 127 ? std::string(1, c) : format_text("\\x%02X", byte);
-    }
-    return out;
 }
 
 void ProblemChecker::check_grading(const lang::VariableStore& part, const std::string& which) {

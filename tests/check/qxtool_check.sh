@@ -46,6 +46,7 @@ cases=(
   "own answer wrong|answer := st(a + 1)|answer := st(a + 1) + 'x'|^course.txt:16: error: problem 1, seed 1: its own answer \"x = .*x\" is graded \"F\""
   "anything right|  else result := 'F'${nl}end;|  else result := 'T'${nl}end;|^course.txt:33: error: problem 2, seed 1: a wrong answer (the answer plus 1"
   "choice names nothing|answer := '2'|answer := '7'|^course.txt:48: error: problem 3, seed 1: a multiple choice answer is one digit 1 to 5"
+  "equal candidates|text6 ::= '\$9\$'|text6 ::= '\$3\$'|^course.txt:47: error: problem 3, seed 1: text2 and text6 are the same candidate \"3\""
   "empty candidate|text6 ::= '\$9\$';||^course.txt:43: error: problem 3, seed 1: text6 is empty"
   "second part without key|  key := 4;${nl}  eject;|  eject;${nl}  key := 4;|^course.txt:52: error: problem 4, seed 1: part 1: problem 4 sets no key"
   "second part's type|  type := 'R'${nl}end;|  type := 'Z'${nl}end;|^course.txt:66: error: problem 4, seed 1: part 2: problem 4 sets the unknown type \"Z\""
