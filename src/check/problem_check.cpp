@@ -222,6 +222,14 @@ bool ProblemChecker::build(std::vector<lang::VariableStore>& parts) {
         return false;
     }
     parts.push_back(*block);
+    // The tutor goes on with a wrapped integer, and the student sees a number that makes no
+    // sense; the build reports it, and the problem's texts are still checked.
+    const lang::RunState& ran = interpreter_->run;
+    if (ran.wrapped_results > 0)
+        outcome_.findings.error(ran.first_wrap_line,
+                                where() + format_text("an integer result in line %d does not fit in -32768..32767 "
+                                                      "and wrapped (integers have 16 bits; compute with reals)",
+                                                      ran.first_wrap_line));
     return true;
 }
 

@@ -40,6 +40,7 @@ cases=(
   "undrawable structure|'Double \$' + st(b) + '\$.'|'Double \\int{\\int{x dx} dy}' + st(b)|^course.txt:38: error: problem 2, seed 1: text1 holds a structure that cannot be drawn"
   "undrawable message|then result := 'T' else result := 'F'|then result := 'T' else result := 'F';${nl}  message ::= '\\int{\\int{x dx} dy}'|^course.txt:68: error: problem 4, seed 1: grading routine 4: message holds a structure that cannot be drawn"
   "division by zero|answer := st(2 * b)|answer := st(2 div (b - b))|^course.txt:39: error: problem 2, seed 1: Division by zero (div) in line 39"
+  "integer that wraps|answer := st(2 * b)|answer := st(2 * b + round(40000.0))|^course.txt:39: error: problem 2, seed 1: an integer result in line 39 does not fit in -32768..32767 and wrapped"
   "loop for ever|b := randint(1, 5);|b := 1; while b > 0 do b := 1;|^course.txt:37: error: problem 2, seed 1: The loop in line 37 ran past the step budget"
   "routine loops|  buff2 := response;|  repeat buff2 := response until false;|^course.txt:25: error: problem 1, seed 1: grading routine 1, given .*: The loop in line 25 ran past"
   "no answer|  answer := st(2 * b);${nl}||^course.txt:33: error: problem 2, seed 1: problem 2 sets no answer"
