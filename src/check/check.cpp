@@ -8,9 +8,11 @@
 #include <map>
 #include <optional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "check/course_head.h"
+#include "check/literal_check.h"
 #include "check/problem_check.h"
 #include "platform/errors.h"
 #include "platform/input_file.h"
@@ -115,6 +117,28 @@ std::vector<ProblemOutcome> check_problems(const CourseProblems& problems, const
     return outcomes;
 }
 
+// The literal texts of the chosen problems and of the routines that grade them, in every
+// branch. A line the runs already found fault with is not reported twice.
+void check_literals(const CourseProblems& problems, const std::vector<store::IndexRecord>& chosen,
+                    Findings& findings) {
+    std::set<int> faulty_lines;
+    for (const Finding& finding : findings.list())
+        if (finding.severity == Severity::error) faulty_lines.insert(finding.line);
+    const CourseText& course = problems.course;
+    const auto check = [&](std::uint32_t offset, std::uint16_t length, const std::string& context) {
+        const std::string_view text = std::string_view(course.bytes()).substr(offset, length);
+        const Findings found = check_stored_literals(text, course.line_of(offset), context);
+        for (const Finding& finding : found.list())
+            if (faulty_lines.count(finding.line) == 0) findings.add(finding.line, finding.severity, finding.message);
+    };
+    std::set<std::uint32_t> routines;
+    for (const store::IndexRecord& record : chosen) {
+        check(record.text_offset, record.text_length, format_text("problem %d: ", record.number));
+        if (routines.insert(record.grading_offset).second)
+            check(record.grading_offset, record.grading_length, format_text("grading routine %d: ", record.number));
+    }
+}
+
 }  // namespace
 
 int CheckReport::count(Severity severity) const {
@@ -161,6 +185,7 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
         findings.append(outcomes[i].findings);
         records[chosen[i].number] = outcomes[i].most_records;
     }
+    check_literals(problems, chosen, findings);
     // Without an index the problems are unknown: the marker's fault is the finding.
     if (build.error.empty()) check_tutorials(head, problems, records, !options.problem.has_value(), findings);
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "check/shown_texts.h"
+#include "check/text_layout.h"
 #include "mathtext/codes.h"
 #include "mathtext/layout.h"
 #include "platform/errors.h"
@@ -23,18 +25,6 @@ using store::IndexRecord;
 
 constexpr const char* kKnownTypes = "RMNS";
 
-// The texts a student sees, with the names the author gave them.
-struct ShownText {
-    const char* name;
-    std::size_t offset;
-};
-constexpr ShownText kShownTexts[] = {
-    {"text1", layout::kText1},         {"text2", layout::kText2},         {"text3", layout::kText3},
-    {"text4", layout::kText4},         {"text5", layout::kText5},         {"text6", layout::kText6},
-    {"prompt", layout::kPrompt},       {"solution", layout::kSolution},   {"solution2", layout::kSolution2},
-    {"solution3", layout::kSolution3}, {"solution4", layout::kSolution4}, {"solution5", layout::kSolution5},
-    {"help", layout::kHelp},           {"message", layout::kMessage},
-};
 constexpr std::size_t kCandidateTexts[] = {layout::kText2, layout::kText3, layout::kText4, layout::kText5,
                                            layout::kText6};
 
@@ -254,26 +244,9 @@ void ProblemChecker::check_texts(const lang::VariableStore& part, const std::str
         check_text(part.text(shown.offset), shown.name, line_setting(shown.name), where() + which);
 }
 
-// Lays `text` out as the problem window lays it out; a structure without its partner stops the
-// layout before the text's end, and a matrix layout cannot hold is shown flattened.
 void ProblemChecker::check_text(std::string_view text, const char* name, int line, const std::string& context) {
-    if (text.empty()) return;
-    int row = 1, column = 1;
-    text_context_->clear_cells();
-    try {
-        const int end = mathtext::layout_math_text(*text_context_, row, column, text);
-        const int plain = text_context_->first_plain_matrix;
-        if (end < static_cast<int>(text.size()))
-            outcome_.findings.error(line, context + format_text("%s holds a structure that cannot be drawn at code "
-                                                                "%d of %zu; the rest of the text is not shown",
-                                                                name, end + 1, text.size()));
-        else if (plain >= 0)
-            outcome_.findings.error(line, context + format_text("%s holds a structure that cannot be drawn at code "
-                                                                "%d of %zu; its contents are shown in a row",
-                                                                name, plain + 1, text.size()));
-    } catch (const FatalError& error) {
-        outcome_.findings.error(line, context + name + ": " + error.message());
-    }
+    if (const std::optional<std::string> fault = layout_fault(*text_context_, text, name))
+        outcome_.findings.error(line, context + *fault);
 }
 
 void ProblemChecker::check_choice(const lang::VariableStore& part, const std::string& which) {
