@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <mutex>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "check/course_head.h"
 #include "check/literal_check.h"
+#include "check/text_layout.h"
 #include "check/problem_check.h"
 #include "platform/errors.h"
 #include "platform/input_file.h"
@@ -47,6 +49,14 @@ void check_index(const std::filesystem::path& course_path, const store::IndexBui
         findings.warning(1, "the index " + file_name(index_path) +
                                 " does not match the course, which changed after it was indexed: run qxtool index " +
                                 file_name(course_path) + " before the tutor uses it");
+}
+
+// The title block stands from the course's second line on, below its opening "*".
+void check_title(const store::CourseHead& head, Findings& findings) {
+    auto context = std::make_unique<mathtext::MathTextContext>();
+    const std::vector<Overflow> overflows = title_overflows(*context, head.title);
+    for (const Overflow& overflow : overflows)
+        findings.error(static_cast<int>(overflow.index) + 2, overflow.message);
 }
 
 // qxtool index's messages begin with "line N: ".
@@ -153,6 +163,7 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
 
     Findings findings;
     const store::CourseHead head = read_course_head(course, findings);
+    check_title(head, findings);
     const store::IndexBuild build = store::build_course_index(course.bytes());
     if (!build.error.empty()) {
         const Finding finding = index_finding(build.error);

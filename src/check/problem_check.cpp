@@ -234,6 +234,8 @@ void ProblemChecker::check_part(const lang::VariableStore& part, const std::stri
                                                               number(), type));
     }
     check_texts(part, which);
+    for (const Overflow& overflow : problem_screen_overflows(*text_context_, part))
+        outcome_.findings.error(line_setting(overflow.name), where() + which + overflow.message);
     if (type == 'M' || type == 'N' || type == 'S') check_choice(part, which);
     check_grading(part, which);
 }
