@@ -444,7 +444,14 @@ std::string typed_answer(std::string_view prompt, std::string_view answer) {
 }
 
 int line_named_in(const std::string& message, int fallback) {
-    if (!message.empty() && std::isdigit(static_cast<unsigned char>(message[0]))) return std::atoi(message.c_str());
+    // A listing's lines start with their line number; a second listing (the line a ';' is
+    // missing at) names where the mistake is.
+    int listed = 0;
+    for (std::size_t at = 0; at < message.size(); at = message.find('\n', at) + 1) {
+        if (std::isdigit(static_cast<unsigned char>(message[at]))) listed = std::atoi(message.c_str() + at);
+        if (message.find('\n', at) == std::string::npos) break;
+    }
+    if (listed > 0) return listed;
     for (const char* word : {"line ", "Line "}) {
         const std::size_t at = message.find(word);
         if (at != std::string::npos && at + 5 < message.size() &&

@@ -29,6 +29,8 @@ cases=(
   "marker without a number|#problem 2|#problem|^course.txt:33: error: malformed marker \"#problem\""
   "problem without routine|#problem 3|#problem 5|^course.txt:43: error: problem 5 has no grading routine"
   "compile error|  a := randint(2, 9);|  a := randint(2, 9;|^course.txt:13: error: problem 1 does not compile:"
+  "misspelt built-in|  a := randint(2, 9);|  a := randnit(2, 9);|^randint? 'randnit' is not a known routine$"
+  "missing semicolon|  prompt ::= 'x = ';|  prompt ::= 'x = '|^course.txt:15: error: problem 1 does not compile:"
   "routine compile error|  buff2 := response;|  buff2 := response +;|^course.txt:25: error: grading routine 1 does not compile:"
   "unknown type|type := 'M'|type := 'Q'|^course.txt:49: error: problem 3, seed 1: problem 3 sets the unknown type \"Q\""
   "no type|  type := 'R';${nl}  key := 2|  key := 2|^course.txt:33: error: problem 2, seed 1: problem 2 sets no type"
