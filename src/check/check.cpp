@@ -14,6 +14,7 @@
 
 #include "check/course_head.h"
 #include "check/literal_check.h"
+#include "check/marker_lines.h"
 #include "check/text_layout.h"
 #include "check/problem_check.h"
 #include "platform/errors.h"
@@ -164,6 +165,7 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
     Findings findings;
     const store::CourseHead head = read_course_head(course, findings);
     check_title(head, findings);
+    check_marker_lookalikes(course, findings);
     const store::IndexBuild build = store::build_course_index(course.bytes());
     if (!build.error.empty()) {
         const Finding finding = index_finding(build.error);

@@ -70,7 +70,12 @@ std::string listing_at(const ScannerState& s, const SourcePlace& place) {
     return listing;
 }
 
-// Letters inserted, dropped, changed or swapped with their neighbour to make `b` of `a`.
+}  // namespace
+
+std::string source_listing(const ScannerState& s) { return listing_at(s, current_token(s)); }
+
+// The optimal string alignment distance: a swap of two neighbours counts as one edit, the
+// commonest slip in typing.
 std::size_t edit_distance(std::string_view a, std::string_view b) {
     const std::size_t width = b.size() + 1;
     std::vector<std::size_t> d((a.size() + 1) * width);
@@ -88,9 +93,6 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
     return at(a.size(), b.size());
 }
 
-}  // namespace
-
-std::string source_listing(const ScannerState& s) { return listing_at(s, current_token(s)); }
 
 std::string nearest_builtin_name(std::string_view name) {
     // A name one or two edits away, and not shorter than the edits, reads as a slip of the pen.

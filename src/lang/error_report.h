@@ -18,6 +18,9 @@ struct ScannerState;
 // the current token plus 8, and "^ \n".
 std::string source_listing(const ScannerState& scanner);
 
+// Letters inserted, dropped, changed or swapped with their neighbour to make `b` of `a`.
+std::size_t edit_distance(std::string_view a, std::string_view b);
+
 // The built-in name nearest to `name` by edit distance, or "" when none is near enough to be
 // what was meant.
 std::string nearest_builtin_name(std::string_view name);
