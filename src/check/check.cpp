@@ -1,16 +1,21 @@
-// The course check as a whole: the head of the file, the marker lines and the index beside
-// it, then every problem (side by side on several threads) and what the tutorials make of them.
+// The course check as a whole: the head of the file, the marker lines and an index made in
+// memory (the one beside the course, if any, must match it), then every problem (side by side on several threads) and what the tutorials make of them.
 #include "check/check.h"
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "check/course_head.h"
+#include "check/literal_check.h"
+#include "check/marker_lines.h"
+#include "check/text_layout.h"
 #include "check/problem_check.h"
 #include "platform/errors.h"
 #include "platform/input_file.h"
@@ -31,22 +36,28 @@ std::string read_bytes(const std::filesystem::path& path, std::size_t max_size, 
     return found ? std::move(*bytes) : std::string();
 }
 
-// The index beside the course must be the one qxtool index makes of it today.
+// The check makes its own index in memory, so none need be on disk; the tutor reads the one
+// beside the course, and one made before the course last changed would send it to the wrong
+// lines.
 void check_index(const std::filesystem::path& course_path, const store::IndexBuild& build, Findings& findings) {
     std::filesystem::path index_path = course_path;
     index_path.replace_extension(".inx");
-    const std::string run = "run qxtool index " + file_name(course_path);
     bool found = false;
     const std::string bytes = read_bytes(index_path, store::kMaxIndexSize, found);
-    if (!found) {
-        findings.error(1, "there is no index " + file_name(index_path) + " beside the course: " + run);
-        return;
-    }
-    if (!build.error.empty()) return;
+    if (!found || !build.error.empty()) return;
     const std::vector<std::uint8_t> wanted = store::encode_index(build.records);
     if (std::string(wanted.begin(), wanted.end()) != bytes)
-        findings.error(1, "the index " + file_name(index_path) +
-                              " does not match the course, which changed after it was indexed: " + run);
+        findings.warning(1, "the index " + file_name(index_path) +
+                                " does not match the course, which changed after it was indexed: run qxtool index " +
+                                file_name(course_path) + " before the tutor uses it");
+}
+
+// The title block stands from the course's second line on, below its opening "*".
+void check_title(const store::CourseHead& head, Findings& findings) {
+    auto context = std::make_unique<mathtext::MathTextContext>();
+    const std::vector<Overflow> overflows = title_overflows(*context, head.title);
+    for (const Overflow& overflow : overflows)
+        findings.error(static_cast<int>(overflow.index) + 2, overflow.message);
 }
 
 // qxtool index's messages begin with "line N: ".
@@ -117,6 +128,28 @@ std::vector<ProblemOutcome> check_problems(const CourseProblems& problems, const
     return outcomes;
 }
 
+// The literal texts of the chosen problems and of the routines that grade them, in every
+// branch. A line the runs already found fault with is not reported twice.
+void check_literals(const CourseProblems& problems, const std::vector<store::IndexRecord>& chosen,
+                    Findings& findings) {
+    std::set<int> faulty_lines;
+    for (const Finding& finding : findings.list())
+        if (finding.severity == Severity::error) faulty_lines.insert(finding.line);
+    const CourseText& course = problems.course;
+    const auto check = [&](std::uint32_t offset, std::uint16_t length, const std::string& context) {
+        const std::string_view text = std::string_view(course.bytes()).substr(offset, length);
+        const Findings found = check_stored_literals(text, course.line_of(offset), context);
+        for (const Finding& finding : found.list())
+            if (faulty_lines.count(finding.line) == 0) findings.add(finding.line, finding.severity, finding.message);
+    };
+    std::set<std::uint32_t> routines;
+    for (const store::IndexRecord& record : chosen) {
+        check(record.text_offset, record.text_length, format_text("problem %d: ", record.number));
+        if (routines.insert(record.grading_offset).second)
+            check(record.grading_offset, record.grading_length, format_text("grading routine %d: ", record.number));
+    }
+}
+
 }  // namespace
 
 int CheckReport::count(Severity severity) const {
@@ -131,6 +164,8 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
 
     Findings findings;
     const store::CourseHead head = read_course_head(course, findings);
+    check_title(head, findings);
+    check_marker_lookalikes(course, findings);
     const store::IndexBuild build = store::build_course_index(course.bytes());
     if (!build.error.empty()) {
         const Finding finding = index_finding(build.error);
@@ -163,6 +198,7 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
         findings.append(outcomes[i].findings);
         records[chosen[i].number] = outcomes[i].most_records;
     }
+    check_literals(problems, chosen, findings);
     // Without an index the problems are unknown: the marker's fault is the finding.
     if (build.error.empty()) check_tutorials(head, problems, records, !options.problem.has_value(), findings);
 

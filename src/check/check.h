@@ -1,5 +1,5 @@
 // The course checker: reads a course as a student would meet it (its title block, tutorial
-// list, selections and index, then every problem built for several seeds, its texts laid out
+// list, selections and the index it makes in memory, then every problem built for several seeds, its texts laid out
 // and its own answer graded) and reports each fault at a line of the course file. Used by
 // qxtool check; nothing here ends the program, every fault becomes a finding.
 #pragma once
@@ -18,7 +18,7 @@ using store::Finding;
 using store::Severity;
 
 struct CheckOptions {
-    int seeds = 20;                  // every problem is built for the seeds 1..seeds
+    int seeds = 100;                 // every problem is built for the seeds 1..seeds
     std::optional<int> problem;      // only this problem's algorithm, when given
     int jobs = 1;                    // problems checked side by side
     // Called after each problem checked, from the thread that called check_course.
@@ -34,8 +34,8 @@ struct CheckReport {
     int count(Severity severity) const;
 };
 
-// Checks the course file at `course_path` and its index beside it. A course file that cannot
-// be read is a FatalError.
+// Checks the course file at `course_path`; an index beside it that no longer matches the course
+// is a warning, and none is needed. A course file that cannot be read is a FatalError.
 CheckReport check_course(const std::string& course_path, const CheckOptions& options);
 
 // "COURSE.txt:LINE: error: MESSAGE" with the course file's name as given.

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "check/shown_texts.h"
+#include "check/text_layout.h"
 #include "mathtext/codes.h"
 #include "mathtext/layout.h"
 #include "platform/errors.h"
@@ -23,18 +25,6 @@ using store::IndexRecord;
 
 constexpr const char* kKnownTypes = "RMNS";
 
-// The texts a student sees, with the names the author gave them.
-struct ShownText {
-    const char* name;
-    std::size_t offset;
-};
-constexpr ShownText kShownTexts[] = {
-    {"text1", layout::kText1},         {"text2", layout::kText2},         {"text3", layout::kText3},
-    {"text4", layout::kText4},         {"text5", layout::kText5},         {"text6", layout::kText6},
-    {"prompt", layout::kPrompt},       {"solution", layout::kSolution},   {"solution2", layout::kSolution2},
-    {"solution3", layout::kSolution3}, {"solution4", layout::kSolution4}, {"solution5", layout::kSolution5},
-    {"help", layout::kHelp},           {"message", layout::kMessage},
-};
 constexpr std::size_t kCandidateTexts[] = {layout::kText2, layout::kText3, layout::kText4, layout::kText5,
                                            layout::kText6};
 
@@ -49,6 +39,18 @@ store::AlgorithmText text_at(const CourseText& course, std::uint32_t offset, std
 // under its source line.
 std::string on_its_lines(const std::string& message) {
     return message.find('\n') == std::string::npos ? message : "\n" + message;
+}
+
+// A text as the check prints it: the answer line left out, bytes outside printable ASCII as
+// \xHH.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == mathtext::MT_ANSWER_LINE) continue;
+        out += byte >= 32 && byte < 127 ? std::string(1, c) : format_text("\\x%02X", byte);
+    }
+    return out;
 }
 
 // One problem's algorithm and its grading, run on an interpreter of its own whose clock is the
@@ -78,6 +80,7 @@ private:
     void check_texts(const lang::VariableStore& part, const std::string& which);
     void check_text(std::string_view text, const char* name, int line, const std::string& context);
     void check_choice(const lang::VariableStore& part, const std::string& which);
+    void check_distinct_candidates(const lang::VariableStore& part, const std::string& which);
     void check_grading(const lang::VariableStore& part, const std::string& which);
     // The routine's result for `response`, or nothing after an error (reported).
     std::optional<char> grade(const lang::VariableStore& part, const IndexRecord& routine, const std::string& response);
@@ -209,6 +212,14 @@ bool ProblemChecker::build(std::vector<lang::VariableStore>& parts) {
         return false;
     }
     parts.push_back(*block);
+    // The tutor goes on with a wrapped integer, and the student sees a number that makes no
+    // sense; the build reports it, and the problem's texts are still checked.
+    const lang::RunState& ran = interpreter_->run;
+    if (ran.wrapped_results > 0)
+        outcome_.findings.error(ran.first_wrap_line,
+                                where() + format_text("an integer result in line %d does not fit in -32768..32767 "
+                                                      "and wrapped (integers have 16 bits; compute with reals)",
+                                                      ran.first_wrap_line));
     return true;
 }
 
@@ -223,6 +234,8 @@ void ProblemChecker::check_part(const lang::VariableStore& part, const std::stri
                                                               number(), type));
     }
     check_texts(part, which);
+    for (const Overflow& overflow : problem_screen_overflows(*text_context_, part))
+        outcome_.findings.error(line_setting(overflow.name), where() + which + overflow.message);
     if (type == 'M' || type == 'N' || type == 'S') check_choice(part, which);
     check_grading(part, which);
 }
@@ -233,26 +246,9 @@ void ProblemChecker::check_texts(const lang::VariableStore& part, const std::str
         check_text(part.text(shown.offset), shown.name, line_setting(shown.name), where() + which);
 }
 
-// Lays `text` out as the problem window lays it out; a structure without its partner stops the
-// layout before the text's end, and a matrix layout cannot hold is shown flattened.
 void ProblemChecker::check_text(std::string_view text, const char* name, int line, const std::string& context) {
-    if (text.empty()) return;
-    int row = 1, column = 1;
-    text_context_->clear_cells();
-    try {
-        const int end = mathtext::layout_math_text(*text_context_, row, column, text);
-        const int plain = text_context_->first_plain_matrix;
-        if (end < static_cast<int>(text.size()))
-            outcome_.findings.error(line, context + format_text("%s holds a structure that cannot be drawn at code "
-                                                                "%d of %zu; the rest of the text is not shown",
-                                                                name, end + 1, text.size()));
-        else if (plain >= 0)
-            outcome_.findings.error(line, context + format_text("%s holds a structure that cannot be drawn at code "
-                                                                "%d of %zu; its contents are shown in a row",
-                                                                name, plain + 1, text.size()));
-    } catch (const FatalError& error) {
-        outcome_.findings.error(line, context + name + ": " + error.message());
-    }
+    if (const std::optional<std::string> fault = layout_fault(*text_context_, text, name))
+        outcome_.findings.error(line, context + *fault);
 }
 
 void ProblemChecker::check_choice(const lang::VariableStore& part, const std::string& which) {
@@ -279,6 +275,23 @@ void ProblemChecker::check_choice(const lang::VariableStore& part, const std::st
                                                       format_text("text%zu is empty: a choice problem shows five "
                                                                   "statements or candidates, text2 to text6",
                                                                   i + 2));
+    }
+    if (type != 'S') check_distinct_candidates(part, which);
+}
+
+// Two candidates that come out equal leave the student two right choices, or none: a
+// numbers-drawn candidate can meet another for some seeds only.
+void ProblemChecker::check_distinct_candidates(const lang::VariableStore& part, const std::string& which) {
+    for (std::size_t later = 1; later < std::size(kCandidateTexts); ++later) {
+        const std::string_view text = part.text(kCandidateTexts[later]);
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            if (text.empty() || text != part.text(kCandidateTexts[earlier])) continue;
+            const std::string name = format_text("text%zu", later + 2);
+            outcome_.findings.error(line_setting(name), where() + which +
+                                                        format_text("text%zu and %s are the same candidate \"%s\"",
+                                                                    earlier + 2, name.c_str(), shown(text).c_str()));
+            return;
+        }
     }
 }
 
@@ -315,16 +328,6 @@ Responses responses_for(const lang::VariableStore& part) {
     responses.wrong.push_back({"the answer plus 1", line + typed + "+1"});
     responses.wrong.push_back({"an empty answer", line + prompt});
     return responses;
-}
-
-std::string shown(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == mathtext::MT_ANSWER_LINE) continue;
-        out += byte >= 32 && byte < 127 ? std::string(1, c) : format_text("\\x%02X", byte);
-    }
-    return out;
 }
 
 void ProblemChecker::check_grading(const lang::VariableStore& part, const std::string& which) {
@@ -441,7 +444,14 @@ std::string typed_answer(std::string_view prompt, std::string_view answer) {
 }
 
 int line_named_in(const std::string& message, int fallback) {
-    if (!message.empty() && std::isdigit(static_cast<unsigned char>(message[0]))) return std::atoi(message.c_str());
+    // A listing's lines start with their line number; a second listing (the line a ';' is
+    // missing at) names where the mistake is.
+    int listed = 0;
+    for (std::size_t at = 0; at < message.size(); at = message.find('\n', at) + 1) {
+        if (std::isdigit(static_cast<unsigned char>(message[at]))) listed = std::atoi(message.c_str() + at);
+        if (message.find('\n', at) == std::string::npos) break;
+    }
+    if (listed > 0) return listed;
     for (const char* word : {"line ", "Line "}) {
         const std::size_t at = message.find(word);
         if (at != std::string::npos && at + 5 < message.size() &&

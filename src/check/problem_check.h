@@ -39,7 +39,7 @@ Findings check_grading_compiles(const CourseProblems& problems, const store::Ind
 // it already begins with the prompt (blanks aside), else the prompt followed by the answer.
 std::string typed_answer(std::string_view prompt, std::string_view answer);
 
-// The line an algorithm's message names (its listing's line number, or "line N"), else
+// The line an algorithm's message names (its last listing's line number, or "line N"), else
 // `fallback`.
 int line_named_in(const std::string& message, int fallback);
 

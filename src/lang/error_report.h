@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "lang/compile_messages.h"
 
@@ -17,8 +18,25 @@ struct ScannerState;
 // the current token plus 8, and "^ \n".
 std::string source_listing(const ScannerState& scanner);
 
+// Letters inserted, dropped, changed or swapped with their neighbour to make `b` of `a`.
+std::size_t edit_distance(std::string_view a, std::string_view b);
+
+// The built-in name nearest to `name` by edit distance, or "" when none is near enough to be
+// what was meant.
+std::string nearest_builtin_name(std::string_view name);
+
+// What the parser can tell about a syntax error beyond where it stands; each adds a line (or
+// a listing and a line) after the message, which stays as it is.
+struct SyntaxHint {
+    // The token before the error is a name the language does not know, followed by "(".
+    std::string unknown_routine;
+    // The current token stands on a later line than the one before it, and ";" would have
+    // been accepted between them.
+    bool semicolon_missing = false;
+};
+
 [[noreturn]] void report_lexical_error(const Interpreter& interpreter);
-[[noreturn]] void report_syntax_error(const Interpreter& interpreter);
+[[noreturn]] void report_syntax_error(const Interpreter& interpreter, const SyntaxHint& hint = {});
 [[noreturn]] void report_compile_error(const Interpreter& interpreter, CompileMessage message);
 // Resource exhaustion, shown alone ("Parser Stack Overflow.", "Too many stores.").
 [[noreturn]] void report_alone(const char* message);

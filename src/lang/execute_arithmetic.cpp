@@ -1,5 +1,6 @@
 // Arithmetic and logical operators. Integers are 16-bit two's complement and wrap modulo 2^16:
-// every result is computed in 32 bits, where it cannot overflow, and then cut to 16 bits.
+// every result is computed in 32 bits, where it cannot overflow, and then cut to 16 bits; a
+// result that did not fit is noted in the run state.
 #include <cmath>
 
 #include "lang/error_report.h"
@@ -13,6 +14,13 @@ namespace {
 
 int16_t wrap(int32_t value) { return static_cast<int16_t>(value); }
 
+// An arithmetic result cut to 16 bits, noted when the cut changed it.
+int16_t wrap_noted(Interpreter& in, const Node& node, int32_t value) {
+    const int16_t cut = wrap(value);
+    if (cut != value) in.run.note_wrap(node.line);
+    return cut;
+}
+
 int32_t left_integer(const Node& node) { return integer_of(*node.left); }
 int32_t right_integer(const Node& node) { return integer_of(*node.right); }
 
@@ -23,23 +31,23 @@ constexpr double kSmallestDivisor = 1e-10;
 
 void execute_add(Interpreter& in, Node& node) {
     switch (node.type) {
-        case kTypeInteger: set_integer(node, wrap(left_integer(node) + right_integer(node))); break;
+        case kTypeInteger: set_integer(node, wrap_noted(in, node, left_integer(node) + right_integer(node))); break;
         case kTypeReal: set_real(node, number_of(*node.left) + number_of(*node.right)); break;
         case kTypeString: concatenate(in, node); break;
         default: unite_sets(in, node); break;
     }
 }
 
-void execute_subtract(Interpreter&, Node& node) {
+void execute_subtract(Interpreter& in, Node& node) {
     if (node.type == kTypeInteger)
-        set_integer(node, wrap(left_integer(node) - right_integer(node)));
+        set_integer(node, wrap_noted(in, node, left_integer(node) - right_integer(node)));
     else
         set_real(node, number_of(*node.left) - number_of(*node.right));
 }
 
 void execute_multiply(Interpreter& in, Node& node) {
     switch (node.type) {
-        case kTypeInteger: set_integer(node, wrap(left_integer(node) * right_integer(node))); break;
+        case kTypeInteger: set_integer(node, wrap_noted(in, node, left_integer(node) * right_integer(node))); break;
         case kTypeReal: set_real(node, number_of(*node.left) * number_of(*node.right)); break;
         default: intersect_sets(in, node); break;
     }
@@ -57,7 +65,7 @@ void execute_divide(Interpreter& in, Node& node) {
 // -32768 mod -1 is 0.
 void execute_div(Interpreter& in, Node& node) {
     if (right_integer(node) == 0) report_run_error(in, RunMessage::DivByZero, node.line);
-    set_integer(node, wrap(left_integer(node) / right_integer(node)));
+    set_integer(node, wrap_noted(in, node, left_integer(node) / right_integer(node)));
 }
 
 void execute_mod(Interpreter& in, Node& node) {
@@ -109,9 +117,9 @@ void execute_shr(Interpreter&, Node& node) {
 }
 
 // Unary minus: -(-32768) wraps to -32768.
-void execute_negate(Interpreter&, Node& node) {
+void execute_negate(Interpreter& in, Node& node) {
     if (node.type == kTypeInteger)
-        set_integer(node, wrap(-left_integer(node)));
+        set_integer(node, wrap_noted(in, node, -left_integer(node)));
     else
         set_real(node, -real_of(*node.left));
 }

@@ -1,5 +1,6 @@
 // Running a built-in call: the handler registered for its code, the message for a built-in
 // whose routine is not wired in, and the interpreter's own groups of handlers.
+#include <cmath>
 #include <string>
 
 #include "lang/builtin_groups.h"
@@ -14,6 +15,26 @@ namespace qx::lang {
 namespace {
 
 constexpr int kRound = 103;
+constexpr int kTrunc = 109;
+constexpr int kSqr = 161;
+
+// The whole number a built-in with an integer result meant to give, before its cut to 16 bits,
+// for the built-ins whose result can wrap; NaN for the others.
+double unwrapped_result(int code, const Node& call) {
+    if ((code != kRound && code != kTrunc && code != kSqr) || call.left == nullptr) return std::nan("");
+    const Node& argument = *call.left;
+    if (code == kRound && argument.type != kTypeInteger) return std::floor(real_of(argument) + 0.5);
+    if (code == kTrunc && argument.type != kTypeInteger) return std::trunc(real_of(argument));
+    if (code == kSqr && call.type == kTypeInteger) return static_cast<double>(integer_of(argument)) * integer_of(argument);
+    return std::nan("");
+}
+
+// A result that wrapped is noted in the run state, as the operators note theirs. A real that is
+// not a finite number gives 0 by definition, not by wrapping.
+void note_wrapped_result(Interpreter& in, int code, const Node& call) {
+    const double meant = unwrapped_result(code, call);
+    if (std::isfinite(meant) && meant != integer_of(call)) in.run.note_wrap(call.line);
+}
 
 }  // namespace
 
@@ -37,6 +58,7 @@ void execute_builtin(Interpreter& in, Node& call) {
     const BuiltinHandler* handler = in.builtins.find(code);
     if (handler == nullptr) report_alone(("The built-in " + std::string(BuiltinTable::name(code)) + " is not available yet.").c_str());
     (*handler)(in, call);
+    note_wrapped_result(in, code, call);
 }
 
 }  // namespace qx::lang

@@ -163,6 +163,10 @@ void run_program(Interpreter& in) {
     // String results and the work areas of "::=" come from the heap; running out of it ends
     // the program with its own message.
     in.run.steps_left = in.run.step_budget;
+    if (in.run.depth == 0) {
+        in.run.wrapped_results = 0;
+        in.run.first_wrap_line = 0;
+    }
     try {
         RunDepth depth(in.run);
         run_node(in, *in.program);

@@ -1,5 +1,5 @@
 // The executor's state between two nodes of a run: the run depth, the string results made
-// during the outermost run, and the scratch buffer in which string-valued built-ins of other
+// during the outermost run, the integer results that wrapped in it, and the scratch buffer in which string-valued built-ins of other
 // subsystems build their results.
 #pragma once
 
@@ -29,13 +29,23 @@ struct RunState {
     uint16_t depth = 0;  // nested run_program calls now active
     uint32_t steps_left = kStepBudget;
     std::vector<std::unique_ptr<char[]>> string_results;
+    // Integer results of the outermost run that did not fit in 16 bits and wrapped, and the
+    // line of the first. The run goes on with the wrapped value, as the language defines; the
+    // course check reads these to tell the author, since such a number is shown as nonsense.
+    uint32_t wrapped_results = 0;
+    int first_wrap_line = 0;
     std::vector<char> scratch = std::vector<char>(kScratchBytes, 0);
 
     void release_string_results() { string_results.clear(); }
+    void note_wrap(int line) {
+        if (wrapped_results++ == 0) first_wrap_line = line;
+    }
     void reset() {
         depth = 0;
         steps_left = step_budget;
         release_string_results();
+        wrapped_results = 0;
+        first_wrap_line = 0;
     }
 };
 

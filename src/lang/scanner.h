@@ -24,6 +24,9 @@ struct ScannerState {
     std::size_t previous_start = 0;  // bounds of the last token the parser shifted
     std::size_t previous_end = 0;
     bool case_seen = false;
+    // Set while the parser runs the semantic actions of what it reduced: the construct they
+    // check ended with the previous token, which may stand lines before the current one.
+    bool in_actions = false;
 
     std::string_view token_text() const {
         return std::string_view(buffer.data() + token_start, token_end - token_start);

@@ -19,8 +19,7 @@ constexpr int kLeastScroll = 10;
 // A glyph covers its row and the one below; the row after that is the first one free.
 constexpr int kRowsBelowLowest = 2;
 
-// Rows the window shows below its first text row.
-int rows_available(const RenderWindow& window) { return window.height() / kRowHeight - 1; }
+int rows_available(const RenderWindow& window) { return rows_shown(window.height()); }
 
 // The lowest row of the drawn lines. A last line that holds nothing but the end of the text
 // (after a line break) draws nothing: the row above its top is the last one used.
@@ -35,6 +34,22 @@ int lowest_row_of(const LineTable& lines, int line_count, int count, int top_row
 }
 
 }  // namespace
+
+int rows_shown(int height) { return height / kRowHeight - 1; }
+
+TextExtent measure_math_text(MathTextContext& context, int row, int column, std::string_view text, int left_margin,
+                             int right_limit) {
+    context.clear_cells();
+    std::span<LayoutCell> cells(context.cells);
+    int start_row = 0, start_column = 0;
+    const int count = layout_math_text(context, start_row, start_column, text, cells, 0);
+    const int line_count = break_lines(text, cells, row, column, left_margin, right_limit, count, context.lines);
+    const LayoutCell& end = cells[static_cast<std::size_t>(count)];
+    const TextExtent extent{end.row, end.column,
+                            lowest_row_of(context.lines, line_count, count, row) + kRowsBelowLowest};
+    discard_matrix_measure(context);
+    return extent;
+}
 
 void Renderer::draw_math_text(int& row, int& column, std::string_view text,
                               std::span<LayoutCell> cells, int left_margin, int right_limit) {

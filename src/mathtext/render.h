@@ -105,6 +105,23 @@ private:
     int first_free_row_ = 1;
 };
 
+// Where a text drawn from (row, column) between `left_margin` and `right_limit` would leave
+// off, and the first row below everything it covers, found without drawing it: the room a
+// screen must leave for it. Rows are those of a window that does not scroll.
+struct TextExtent {
+    int row = 1;
+    int column = 1;
+    int first_free_row = 1;
+};
+TextExtent measure_math_text(MathTextContext& context, int row, int column, std::string_view text, int left_margin,
+                             int right_limit);
+
+// Rows a window `height` pixels high shows below its first text row; a line whose glyphs
+// reach further down is below the window.
+int rows_shown(int height);
+// Columns a window `width` pixels wide gives a text whose right limit is 0.
+int columns_shown(int width);
+
 // The palette colour of a colour type: 2 light red, 3 green, 4 light blue, 5 red; any other
 // type draws in the window's text colour, which is black in every window of the system.
 int colour_of_type(int colour_type, int text_color);

@@ -40,7 +40,9 @@ int Renderer::palette_colour(int colour_type) const {
     return colour_of_type(colour_type, window_().text_color);
 }
 
-int Renderer::window_columns() const { return (window_().width() - 1) / kCellWidth; }
+int columns_shown(int width) { return (width - 1) / kCellWidth; }
+
+int Renderer::window_columns() const { return columns_shown(window_().width()); }
 
 // Lines follow the write mode (AND while a window is selected); the colour goes back to the
 // window's text colour afterwards, as after every drawing operation.

@@ -20,12 +20,12 @@ FileHandle open_problem_file(const std::string& path) {
     return open_file(path, "r");
 }
 
-constexpr graphics::WindowSpec kMenuWindow{8, 8, 632, 472, 15, 0, 9};
+using title_screen::kMenuWindow;
 constexpr graphics::WindowSpec kPreparingBox{200, 200, 360, 220, 15, 0, 6};
 constexpr const char* kProductTitle = "QX Tutor";
 constexpr const char* kBannerLines[] = {"QX Tutor: tutorials and tests in mathematics",
                                         "Press any key to see the tutorials."};
-constexpr int kBannerLineRows[] = {48, 50};
+constexpr const int (&kBannerLineRows)[2] = title_screen::kBannerRows;
 constexpr int kBannerColumn = 20;
 constexpr int kVisibleEntries = 23;
 constexpr int kFirstEntryLine = 6;
@@ -50,12 +50,12 @@ void TutorialMenu::show_title_screen() {
     if (!file) throw FatalError("Datafile not found.");
     const std::vector<std::string> title = read_title_lines(file.get());
     file = FileHandle{};
-    row = 8;
+    row = title_screen::kFirstTitleRow;
     for (const std::string& line : title) {
         int line_row = row;
-        column = 2;
-        draw_text(screen_, line_row, column, line, 2, 78);
-        row += 2;
+        column = title_screen::kTitleLeft;
+        draw_text(screen_, line_row, column, line, title_screen::kTitleLeft, title_screen::kTitleRight);
+        row += title_screen::kRowsPerTitleLine;
     }
     for (std::size_t i = 0; i < std::size(kBannerLines); ++i) {
         row = kBannerLineRows[i];

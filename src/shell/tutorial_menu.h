@@ -9,6 +9,18 @@
 
 namespace qx::shell {
 
+// Where the title screen puts the course's title block: a line every two rows from row 8,
+// between columns 2 and 78, above the banner's first line. A title line that needs more room
+// is overprinted by the next.
+namespace title_screen {
+inline constexpr graphics::WindowSpec kMenuWindow{8, 8, 632, 472, 15, 0, 9};
+inline constexpr int kFirstTitleRow = 8;
+inline constexpr int kRowsPerTitleLine = 2;
+inline constexpr int kTitleLeft = 2;
+inline constexpr int kTitleRight = 78;
+inline constexpr int kBannerRows[] = {48, 50};
+}  // namespace title_screen
+
 class TutorialMenu {
 public:
     explicit TutorialMenu(SessionContext& session) : session_(session), screen_(session.screen) {}

@@ -31,6 +31,9 @@ TEST(LineNamedIn, ListingsRunTimeAndMarkupMessages) {
         {"Division by zero (div) in line 12. (In problem four).", 12},
         {"Line 40: Unmatched {: {x", 40},
         {"Out of memory.", 7},
+        {"5       b := 2\n--------^ \nunrecognized syntax in algorithm p\n4       a := 1\n--------------^ \n"
+         "a ';' is missing at the end of line 4",
+         4},
     };
     for (const auto& c : cases) EXPECT_EQ(line_named_in(c.message, 7), c.line) << c.message;
 }

@@ -27,8 +27,13 @@ cases=(
   "letter in a selection|1 2|1 b2|^course.txt:5: error: the selection holds \"b\""
   "missing problem|1 2|1 2 8|^course.txt:5: error: tutorial \"First\" selects problem 8, which the course does not have"
   "marker without a number|#problem 2|#problem|^course.txt:33: error: malformed marker \"#problem\""
+  "indented marker|#problem 3| #problem 3|^course.txt:43: error: \" #problem 3\" is read as part of the text above it, not as a marker: a marker line starts with \"#problem\" in its first column"
+  "misspelt marker|#problem 3|#problme 3|^course.txt:43: error: \"#problme 3\" is read as part of the text above it, not as a marker: did you mean \"#problem\"?"
+  "marker in capitals|#grade 4|#Grade 4|^course.txt:68: error: \"#Grade 4\" is read as part of the text above it"
   "problem without routine|#problem 3|#problem 5|^course.txt:43: error: problem 5 has no grading routine"
   "compile error|  a := randint(2, 9);|  a := randint(2, 9;|^course.txt:13: error: problem 1 does not compile:"
+  "misspelt built-in|  a := randint(2, 9);|  a := randnit(2, 9);|^randint? 'randnit' is not a known routine$"
+  "missing semicolon|  prompt ::= 'x = ';|  prompt ::= 'x = '|^course.txt:15: error: problem 1 does not compile:"
   "routine compile error|  buff2 := response;|  buff2 := response +;|^course.txt:25: error: grading routine 1 does not compile:"
   "unknown type|type := 'M'|type := 'Q'|^course.txt:49: error: problem 3, seed 1: problem 3 sets the unknown type \"Q\""
   "no type|  type := 'R';${nl}  key := 2|  key := 2|^course.txt:33: error: problem 2, seed 1: problem 2 sets no type"
@@ -37,15 +42,25 @@ cases=(
   "another problem's key|key := 3|key := 4|^course.txt:50: warning: problem 3, seed 1: problem 3 sets key 4, so grading routine 4 grades it"
   "unknown escape|'Double \$'|'Double \\frac{\$'|^course.txt:38: error: problem 2, seed 1: Line 38: Unknown escape sequence"
   "unmatched brace|'Double \$'|'Double {\$'|^course.txt:38: error: problem 2, seed 1: Line 38: Unmatched {"
+  "markup in a branch no seed runs|  if rs or ru then result := 'F'|  if rs or ru then begin result := 'F'; if r > 1.0e30 then message ::= 'If \$x-a=0\$ then' end|^course.txt:29: error: grading routine 1: Line 29: Improper characters between"
+  "unclosed group no seed reaches|key := 2|key := 2; if b = 0 then text2 ::= 'Half of {\$b\$'|^course.txt:41: error: problem 2: Line 41: Unmatched {"
+  "undrawable text no seed reaches|key := 2|key := 2; if b = 0 then help ::= '\\int{\\int{x dx} dy}'|^course.txt:41: error: problem 2: help holds a structure that cannot be drawn"
+  "markup stored as it stands|answer := st(2 * b);|answer := st(2 * b); if b > 9 then help := 'see \$b\$';|^course.txt:39: warning: problem 2: help := stores 'see \\\$b\\\$' as it stands, so the student sees its markup; store it with ::="
+  "text that hides the answer line|  prompt ::= 'x = ';|  text2 ::= '$(printf 'row\\cr %.0s' {1..22})';${nl}  prompt ::= 'x = ';|^course.txt:15: error: problem 1, seed 1: the texts text1 to text2 leave the answer line and prompt no room: they end on row 45 of the problem window, which shows 43 rows"
+  "candidate that runs off the window|text3 ::= '\$4\$';|text3 ::= '$(printf 'row\\cr %.0s' {1..22})';|^course.txt:47: error: problem 3, seed 1: text3 reaches row 46 of the problem window, which shows 43 rows"
+  "title line that wraps|Planted faults|Planted faults, a title line much longer than the seventy-six characters that fit${nl}and one more|^course.txt:2: error: title line 1 needs rows 8 to 10, and the next line is drawn over it from row 10"
+  "title block over the banner|Planted faults|Planted faults$(printf '\nline %.0s' {1..20})|^course.txt:22: error: title line 21 reaches row 48 of the title screen, where the banner stands: the block has room for 20 lines"
   "undrawable structure|'Double \$' + st(b) + '\$.'|'Double \\int{\\int{x dx} dy}' + st(b)|^course.txt:38: error: problem 2, seed 1: text1 holds a structure that cannot be drawn"
   "undrawable message|then result := 'T' else result := 'F'|then result := 'T' else result := 'F';${nl}  message ::= '\\int{\\int{x dx} dy}'|^course.txt:68: error: problem 4, seed 1: grading routine 4: message holds a structure that cannot be drawn"
   "division by zero|answer := st(2 * b)|answer := st(2 div (b - b))|^course.txt:39: error: problem 2, seed 1: Division by zero (div) in line 39"
+  "integer that wraps|answer := st(2 * b)|answer := st(2 * b + round(40000.0))|^course.txt:39: error: problem 2, seed 1: an integer result in line 39 does not fit in -32768..32767 and wrapped"
   "loop for ever|b := randint(1, 5);|b := 1; while b > 0 do b := 1;|^course.txt:37: error: problem 2, seed 1: The loop in line 37 ran past the step budget"
   "routine loops|  buff2 := response;|  repeat buff2 := response until false;|^course.txt:25: error: problem 1, seed 1: grading routine 1, given .*: The loop in line 25 ran past"
   "no answer|  answer := st(2 * b);${nl}||^course.txt:33: error: problem 2, seed 1: problem 2 sets no answer"
   "own answer wrong|answer := st(a + 1)|answer := st(a + 1) + 'x'|^course.txt:16: error: problem 1, seed 1: its own answer \"x = .*x\" is graded \"F\""
   "anything right|  else result := 'F'${nl}end;|  else result := 'T'${nl}end;|^course.txt:33: error: problem 2, seed 1: a wrong answer (the answer plus 1"
   "choice names nothing|answer := '2'|answer := '7'|^course.txt:48: error: problem 3, seed 1: a multiple choice answer is one digit 1 to 5"
+  "equal candidates|text6 ::= '\$9\$'|text6 ::= '\$3\$'|^course.txt:47: error: problem 3, seed 1: text2 and text6 are the same candidate \"3\""
   "empty candidate|text6 ::= '\$9\$';||^course.txt:43: error: problem 3, seed 1: text6 is empty"
   "second part without key|  key := 4;${nl}  eject;|  eject;${nl}  key := 4;|^course.txt:52: error: problem 4, seed 1: part 1: problem 4 sets no key"
   "second part's type|  type := 'R'${nl}end;|  type := 'Z'${nl}end;|^course.txt:66: error: problem 4, seed 1: part 2: problem 4 sets the unknown type \"Z\""
@@ -58,8 +73,7 @@ for entry in "${cases[@]}"; do
     name=${entry%%|*}; rest=${entry#*|}; from=${rest%%|*}; rest=${rest#*|}; to=${rest%%|*}; want=${rest#*|}
     [[ "$base" == *"$from"* ]] || { echo "FAIL $name: the fixture has no \"$from\""; failures=$((failures + 1)); continue; }
     printf '%s\n' "${base/"$from"/"$to"}" >course.txt
-    "$qxtool" index course.txt 2>/dev/null || rm -f course.inx
-    [ -f course.inx ] || : >course.inx  # a marker fault leaves no index; its own finding is wanted
+    # The planted copies have no index beside them: the check makes its own.
     code=0
     out=$(check course.txt) || code=$?
     # Errors exit with 1; a warning alone does not fail the check.
@@ -73,18 +87,19 @@ done
 cp "$source/courses/zedevur.txt" .
 "$qxtool" index zedevur.txt
 out=$("$qxtool" check zedevur.txt --jobs 2) || fail "the bundled course: $out"
-grep -q '^checked [0-9]* problems, [0-9]* tutorials, 20 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
+grep -q '^checked [0-9]* problems, [0-9]* tutorials, 100 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
 
-# An index made before the course changed, and none at all.
+# An index made before the course changed is a warning; none at all is no finding, since the
+# check makes its own in memory.
 "$qxtool" index base.txt
 printf '%s\n' "${base/First/First tutorial}" >base.txt
-out=$(check base.txt) && fail "a stale index passes"
-grep -q '^base.txt:1: error: the index base.inx does not match the course, .*: run qxtool index base.txt$' <<<"$out" ||
+out=$(check base.txt) || fail "a stale index fails the check: $out"
+grep -q '^base.txt:1: warning: the index base.inx does not match the course, .*: run qxtool index base.txt before the tutor uses it$' <<<"$out" ||
     fail "stale index: $out"
 rm base.inx
-out=$(check base.txt) && fail "a missing index passes"
-grep -q '^base.txt:1: error: there is no index base.inx beside the course: run qxtool index base.txt$' <<<"$out" ||
-    fail "missing index: $out"
+out=$(check base.txt) || fail "a missing index fails the check: $out"
+[ "$out" = "checked 4 problems, 2 tutorials, 5 seeds: 0 errors, 0 warnings" ] || fail "missing index: $out"
+[ ! -e base.inx ] || fail "the check wrote an index"
 
 # --problem checks one problem; the tutorials are still read.
 printf '%s\n' "${base/key := 2/key := 9}" >one.txt

@@ -100,8 +100,11 @@ TEST(CompileErrors, EachMessageAtItsToken) {
         {"x := s@.a;", "Unknown record base type."},
         {"x := text1@.a;", "Unknown record base type."},
         {"x := zz@;", "Identifier is undefined."},
-        {"procedure quad1;\nvar x: integer;\nbegin\n  x := 1;\n  x := zz\n@end;", "Identifier is undefined."},
-        {"procedure p;\nvar x: integer;\nbegin\n  x := 1 + 'a'\n@end;", "Attempt to add improper data types."},
+        // A fault in the last statement, found once "end" on the next line has been read, is
+        // shown on the statement's own line, after its last token.
+        {"procedure quad1;\nvar x: integer;\nbegin\n  x := 1;\n  x := zz@\nend;", "Identifier is undefined."},
+        {"procedure p;\nvar x: integer;\nbegin\n  x := 1 + 'a'@\nend;", "Attempt to add improper data types."},
+        {"procedure p;\nvar x: integer;\nbegin\n  x := 1 + 'a'@ { the sum }\n\nend;", "Attempt to add improper data types."},
         {"procedure p;\nvar prompt@: string;\nbegin end;", "Variable name repeated."},
         {"procedure p;\nvar a, b, a@: integer;\nbegin end;", "Variable name repeated."},
         // Names count to 14 characters: these two are the same variable.
@@ -116,6 +119,34 @@ TEST(CompileErrors, EachMessageAtItsToken) {
         std::string expected = expected_message(text, c.message);
         EXPECT_EQ(testing::compile_error(text), expected) << c.source;
     }
+}
+
+// A syntax error keeps its message, and a line after it says what went wrong where the
+// parser can tell: a built-in misspelt, or the ';' a line lacks, shown with a caret at that
+// line's end.
+TEST(CompileErrors, SyntaxErrorsSayWhatWentWrong) {
+    const auto after_message = [](const std::string& text) {
+        const std::string error = testing::compile_error(text);
+        const std::string message = "unrecognized syntax in algorithm p";
+        const std::size_t at = error.find(message);
+        return at == std::string::npos ? "no syntax error: " + error : error.substr(at + message.size());
+    };
+    const struct {
+        const char* body;
+        const char* added;
+    } cases[] = {
+        {"f := samexpres(s, s);", "\nsameexpres? 'samexpres' is not a known routine"},
+        {"x := gdc(a, a);", "\ngcd? 'gdc' is not a known routine"},
+        {"x := quux(a);", "\n'quux' is not a known routine"},
+        {"x := 1\n  a := 2;", "\n5       x := 1\n--------------^ \na ';' is missing at the end of line 5"},
+        {"s := 'it' { a comment }\n\n  s := s;", "\n5       s := 'it' { a comment }\n-----------------^ \n"
+                                                  "a ';' is missing at the end of line 5"},
+        // No hint where none is known: two tokens on one line, a ';' that would not help.
+        {"x := 1 a := 2;", ""},
+        {"x := (1;", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(after_message(testing::algorithm(kDeclarations, c.body)), c.added) << c.body;
 }
 
 TEST(CompileErrors, TypeRulesThatAccept) {

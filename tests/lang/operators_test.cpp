@@ -9,6 +9,39 @@ namespace {
 
 using testing::ValueCase;
 
+// A result that wrapped is noted with the line that made it, for the course check; one that
+// fits, and the shifts, which drop bits by design, are not.
+TEST(Operators, WrappedResultsAreNotedWithTheirLine) {
+    const struct {
+        const char* statements;
+        int wrap_line;  // 0: nothing wrapped
+    } cases[] = {
+        {"i := 30000 + 30000;", 4},
+        {"i := -32767 - 2;", 4},
+        {"i := 200 * 200;", 4},
+        {"i := (-32767 - 1) div -1;", 4},
+        {"i := -32767 - 1; j := -i;", 4},
+        {"i := round(40000.0);", 4},
+        {"i := trunc(-40000.5);", 4},
+        {"i := sqr(200);", 4},
+        {"i := 1;\n  i := 32767 + i;", 5},
+        {"i := -32767 - 1; j := 32767 + 0; i := round(32767.4); i := trunc(-32768.9); i := sqr(181);", 0},
+        {"i := 1 shl 15; i := not 0; i := round(ln(0.0) * 0.0);", 0},
+    };
+    for (const auto& c : cases) {
+        auto ran = testing::run(testing::program("i, j: integer;", c.statements));
+        ASSERT_EQ(ran->error, "") << c.statements;
+        const RunState& state = ran->interpreter->run;
+        EXPECT_EQ(state.wrapped_results > 0, c.wrap_line != 0) << c.statements;
+        EXPECT_EQ(state.first_wrap_line, c.wrap_line) << c.statements;
+    }
+    // Each run counts afresh.
+    auto ran = testing::run(testing::program("i: integer;", "i := 32767 + 1;"));
+    ASSERT_EQ(ran->interpreter->run.wrapped_results, 1u);
+    ran->program->run();
+    EXPECT_EQ(ran->interpreter->run.wrapped_results, 1u);
+}
+
 TEST(Operators, GiveTheirValues) {
     const ValueCase cases[] = {
         // Integers wrap at 16 bits.

@@ -72,7 +72,7 @@ printf '4         y := -y ^ 2\n------------------^ \nunrecognized syntax in algo
 check syn1.pas 1 "$work/syn1.want"
 
 printf 'procedure quad1;\nvar i: integer;\nbegin\n  i := 1;\n\ti := zz\nend;\n' >"$work/undef.pas"
-printf '6       end;\n--------^ \n\nIdentifier is undefined.( In problem quad1).\n' >"$work/undef.want"
+printf '5       \ti := zz\n-----------------------^ \n\nIdentifier is undefined.( In problem quad1).\n' >"$work/undef.want"
 check undef.pas 1 "$work/undef.want"
 
 printf 'procedure t2;\nvar r: real; s: string;\nbegin\n\tstr(r, r);\nend;\n' >"$work/str.pas"

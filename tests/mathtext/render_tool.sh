@@ -31,4 +31,9 @@ run '-x' '-y' -o two.png; [ "$code" = 2 ] || fail "two texts: exit $code"
 run 'a\x7f10,10,0,0;' -o bad.png
 [ "$code" = 1 ] || fail "open graphic: exit $code"
 [ "$out" = "Missing #127 at end of graphics." ] || fail "open graphic said: $out"
+
+# A message that quotes the text writes its codes back in the escapes they were given in.
+run 'a{\x80' --markup -o bad.png
+[ "$code" = 1 ] || fail "unmatched brace: exit $code"
+[ "$out" = 'Line 1: Unmatched {: {\x80' ] || fail "unmatched brace said: $out"
 echo ok

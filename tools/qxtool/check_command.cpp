@@ -12,6 +12,7 @@
 
 #include "check/check.h"
 #include "commands.h"
+#include "options.h"
 
 namespace qx::tool {
 
@@ -74,7 +75,7 @@ int run_check(const Arguments& args) {
     if (isatty(STDERR_FILENO)) options.progress = draw_progress;
     const check::CheckReport report = check::check_course(*course, options);
     for (const check::Finding& finding : report.findings)
-        std::printf("%s\n", check::format_finding(*course, finding).c_str());
+        std::printf("%s\n", printable_message(check::format_finding(*course, finding)).c_str());
     std::printf("%s\n", check::format_summary(report).c_str());
     return report.count(check::Severity::error) > 0 ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands.h"
+#include "options.h"
 #include "platform/errors.h"
 #include "shell/version.h"
 #include "usage.h"
@@ -43,7 +44,7 @@ int run_command(const Command& command, const qx::tool::Arguments& args) {
     try {
         return command.run(args);
     } catch (const qx::FatalError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "%s\n", qx::tool::printable_message(error.what()).c_str());
         return 1;
     }
 }

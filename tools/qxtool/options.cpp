@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/errors.h"
 #include "platform/platform.h"
 
 namespace qx::tool {
@@ -48,6 +49,17 @@ std::optional<int> parse_number(std::string_view text, int low, int high) {
     if (negative) value = -value;
     if (value < low || value > high) return std::nullopt;
     return static_cast<int>(value);
+}
+
+std::string printable_message(std::string_view message) {
+    std::string out;
+    out.reserve(message.size());
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool kept = (byte >= 32 && byte < 127) || c == '\n' || c == '\t';
+        out += kept ? std::string(1, c) : format_text("\\x%02X", byte);
+    }
+    return out;
 }
 
 std::int64_t clock_now() {

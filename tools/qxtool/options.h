@@ -33,6 +33,11 @@ std::optional<ParsedOptions> parse_options(const Arguments& args, const std::vec
 // A whole number in decimal digits (a leading "-" allowed) within [low, high], else nullopt.
 std::optional<int> parse_number(std::string_view text, int low, int high);
 
+// A message as qxtool prints it: its line ends, tabs and printable ASCII as they stand, every
+// other byte (a math-text code the course or a text holds) as \xHH, so the terminal shows what
+// the author can write back.
+std::string printable_message(std::string_view message);
+
 // Seconds since 1970: QX_CLOCK when set, else the system clock.
 std::int64_t clock_now();
 

@@ -39,8 +39,8 @@ constexpr CommandHelp kHelp[] = {
      "  --bind BINDING      the variables' values, such as x=1.5,y=2 (unbound: undefined)\n"},
     {"check", "check COURSE.txt [--seeds N] [--problem N] [--jobs J]",
      "check a whole course as a student would meet it; exit 1 on any error",
-     "  COURSE.txt          a course file with its index beside it\n"
-     "  --seeds N           build every problem for the clock seeds 1..N (default 20)\n"
+     "  COURSE.txt          a course file (no index needed; a stale one is a warning)\n"
+     "  --seeds N           build every problem for the clock seeds 1..N (default 100)\n"
      "  --problem N         check problem N only\n"
      "  --jobs J            use J cores (default: all)\n"},
     {"preview", "preview COURSE.txt N [--seed S] -o DIR [--font PATH]",
