@@ -77,8 +77,9 @@ TEST(Equivalence, NearlyEqualScalesByTheFirstValue) {
     };
     const std::vector<Case> cases = {
         {500, 500.9, true}, {500, 501.5, false}, {5, 5.009, true},   {5, 5.02, false},
-        {1, 1.005, true},   {0, 1e-9, true},     {0.5, 0.5009, true}, {0.5, 0.502, false},
-        {1e-9, 2e-9, true}, {0, 1e-7, false},    {-3, -3.001, true},  {100, 100.9, true},
+        {1, 1.005, true},   {0, 1e-9, false},    {0.5, 0.5009, true}, {0.5, 0.502, false},
+        {1e-9, 2e-9, false}, {0, 1e-7, false},   {-3, -3.001, true},  {100, 100.9, true},
+        {0, 1e-15, true},   {6.67e-11, 6e-11, false}, {1e-9, 1.0009e-9, true}, {1, 1.02, false},
         {1e6, 1000999, true}, {1e6, 1002000, true}, {999999, 1000999, false},
     };
     for (const Case& c : cases) EXPECT_EQ(nearly_equal(c.a, c.b), c.expected) << c.a << " " << c.b;
@@ -93,7 +94,6 @@ TEST(Equivalence, NearlyEqualScaleIsTheFirstStepNotBelowTheValue) {
     const auto stepped = [](double a, double b) {
         double scale = 1e-11;
         while (std::fabs(a) > scale) scale *= 10.0;
-        if (std::fabs(a) < 1e-8 && std::fabs(b) < 1e-8) return true;
         return 0.001 * scale > std::fabs(a - b);
     };
     std::vector<double> values = {0.0, 5e-324, 1e-300, 1e-12, std::numeric_limits<double>::max(),

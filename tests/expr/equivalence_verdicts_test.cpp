@@ -286,7 +286,7 @@ TEST(EquivalenceVerdicts, Isreduced) {
 TEST(EquivalenceVerdicts, EqAndTheSetComparisons) {
     const std::vector<std::tuple<double, double, bool>> reals = {
         {1000, 1000.5, true}, {0.1, 0.1001, true}, {0.1, 0.102, false}, {3, 3.001, true},
-        {-2, 2, false},       {0, 1e-9, true},     {1e-9, 0, true},     {0, 0.001, false},
+        {-2, 2, false},       {0, 1e-9, false},    {1e-9, 0, false},     {0, 0.001, false},
         {123456, 123500, true}, {2.5, 2.6, false}, {-7, -7.0001, true}, {1e-4, 2e-4, false},
         {42, 42, true},       {0.5, -0.5, false},  {99, 100, false},
     };
