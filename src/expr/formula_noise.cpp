@@ -114,12 +114,21 @@ double power_noise(const Operand& x, const Operand& y, double result) {
     return widest + 2 * rounding(result);
 }
 
+// A product by a power of two, the parser's -1 of every minus sign among them, rounds nothing.
+bool is_power_of_two(double value) {
+    int exponent = 0;
+    return std::fabs(std::frexp(value, &exponent)) == 0.5;
+}
+
 double node_noise(NodeKind kind, const Operand& x, const Operand& y, double result) {
     switch (kind) {
         case NodeKind::sum:
         case NodeKind::difference: return x.noise + y.noise + rounding(result);
-        case NodeKind::product:
-            return std::fabs(x.value) * y.noise + std::fabs(y.value) * x.noise + x.noise * y.noise + rounding(result);
+        case NodeKind::product: {
+            const bool exact = (x.noise == 0.0 && is_power_of_two(x.value)) || (y.noise == 0.0 && is_power_of_two(y.value));
+            return std::fabs(x.value) * y.noise + std::fabs(y.value) * x.noise + x.noise * y.noise +
+                   (exact ? 0.0 : rounding(result));
+        }
         case NodeKind::quotient:
             if (y.noise >= std::fabs(y.value)) return kUnbounded;
             return (x.noise + std::fabs(result) * y.noise) / (std::fabs(y.value) - y.noise) + rounding(result);

@@ -25,7 +25,7 @@ namespace points_detail {
 // between |x − 50| and 50 − x, is met. None is a simple number, so that gaps at single points
 // (x = 1 in (x² − 1)/(x − 1)) and the poles of tan x are never met.
 inline constexpr std::array<double, kTablePoints / 2> kMagnitudes = {
-    0.000093, 0.031, 0.075, 0.14, 0.24, 0.37, 0.55, 0.8, 1.17, 1.7, 2.6, 4.3, 8.3, 21, 63, 1370};
+    0.000093, 0.031, 0.075, 0.14, 0.23, 0.37, 0.55, 0.8, 1.17, 1.7, 2.6, 4.3, 8.3, 21, 67, 1370};
 
 // Whole numbers for formulas with a factorial: 0 to 13 (where the factorial has values) twice
 // over, and further numbers up to 25 for factorials of shifted arguments such as (n − 15)!.

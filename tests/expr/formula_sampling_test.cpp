@@ -11,6 +11,8 @@
 
 #include "expr/compiled_formula.h"
 #include "expr/expr.h"
+#include "expr/formula_noise.h"
+#include "expr/formula_points.h"
 #include "expr/formula_sampling.h"
 #include "expr_test_helpers.h"
 
@@ -188,6 +190,90 @@ TEST(FormulaSampling, BlocksCompareAsTheTreeWalkDoes) {
     EXPECT_GT(compared, 600);
     EXPECT_GT(agreed, 150);
     EXPECT_LT(agreed, compared - 150);
+}
+
+// The estimate at x: the value as the tree walk gives it, the noise and the lack.
+PointEstimate estimate(const std::string& text, double x) {
+    FormulaContext context;
+    ExprTree tree = parse_formula(context, text);
+    EXPECT_FALSE(context.syntax_error) << visible(text);
+    context.variables[static_cast<std::size_t>('x' - 'a')] = x;
+    const PointEstimate result = estimate_at(context, *tree);
+    const double walked = evaluate_tree(context, *tree);
+    EXPECT_EQ(result.lack == Lack::none, !context.undefined) << visible(text);
+    if (!context.undefined) {
+        EXPECT_EQ(result.value, walked) << visible(text);
+    }
+    return result;
+}
+
+// The noise bounds how far the value lies from the exact one, without swallowing it whole.
+TEST(FormulaNoise, BoundsTheRoundingOfTheValue) {
+    struct Case {
+        std::string text;
+        double x;
+        double exact;
+        double largest_noise;
+    };
+    const std::vector<Case> cases = {
+        {"x-x", 20.3, 0.0, 0.0},
+        {"3x", 0.5, 1.5, 1e-15},
+        {"sin ~", 0, 0.0, 1e-9},  // the parser's π is 3.141592654
+        {"(x+1)" SUP "2" SUB "-x" SUP "2" SUB "-2x-1", 1000.3, 0.0, 1e-8},
+        {"sin" SUP "2" SUB "x+cos" SUP "2" SUB "x-1", 1370.1, 0.0, 1e-14},
+        {"sin(1000(x+2~))", 0.7, std::sin(700.0), 1e-5},
+        {"x+0.1", 1.0, 1.1, 1e-15},
+        {ROOT("x") "-1", 1.0 + 0x1p-40, 0x1p-40 / (std::sqrt(1.0 + 0x1p-40) + 1.0), 1e-15},
+        {"ln(x)", 1.0 + 0x1p-30, std::log1p(0x1p-30), 1e-24},
+    };
+    for (const Case& c : cases) {
+        const PointEstimate result = estimate(c.text, c.x);
+        ASSERT_EQ(result.lack, Lack::none) << visible(c.text);
+        EXPECT_LE(std::fabs(result.value - c.exact), result.noise + 1e-15 * std::fabs(c.exact)) << visible(c.text);
+        EXPECT_LE(result.noise, c.largest_noise) << visible(c.text);
+    }
+}
+
+// A formula lacks a value by its domain where mathematics gives it none, and only by a limit
+// where the arithmetic stops short.
+TEST(FormulaNoise, TellsDomainsFromLimitsOfTheArithmetic) {
+    const std::vector<std::tuple<std::string, double, Lack>> cases = {
+        {ROOT("x"), -1.0, Lack::domain},
+        {"ln x", -1.0, Lack::domain},
+        {"ln(x-x)", 3.0, Lack::domain},
+        {FRAC("1", "x-x"), 3.0, Lack::domain},
+        {"x" SUP "-1" SUB, 0.0, Lack::domain},
+        {"x" SUP "0.5" SUB, -2.0, Lack::domain},
+        {"arcsin x", 2.0, Lack::domain},
+        {"arcsec x", 0.5, Lack::domain},
+        {"x" FACT, -1.0, Lack::domain},
+        {"ln(x)+" ROOT("x"), -4.0, Lack::domain},
+        {"ln x", 1e-7, Lack::limit},
+        {FRAC("1", "x"), 1e-7, Lack::limit},
+        {"e" SUP "x" SUB, 1370.0, Lack::limit},
+        {"exp x", 200.0, Lack::limit},
+        {FRAC("1", "e" SUP "-x" SUB), 800.0, Lack::limit},
+        {"x" FACT, 14.0, Lack::limit},
+        {"tan x", 1.570796327, Lack::limit},
+        // Within its noise of the edge, a radicand may be 0 as well as negative.
+        {ROOT("x" SUP "2" SUB "-2x+1"), 1.0 + 1e-9, Lack::none},
+        {ROOT("0.3-0.1-0.2"), 0.0, Lack::limit},
+    };
+    for (const auto& [text, x, lack] : cases) EXPECT_EQ(estimate(text, x).lack, lack) << visible(text) << " at " << x;
+}
+
+// Gaps at single points, the poles of tan x among them, are never test points.
+TEST(FormulaPoints, NoPointIsNearASimpleNumber) {
+    constexpr double kHalfPi = 1.5707963267948966;
+    for (const equivalence::PointRow& row : equivalence::kRealPoints) {
+        int negative = 0;
+        for (const double value : row) {
+            negative += value < 0;
+            EXPECT_GT(std::fabs(value * 2 - std::round(value * 2)) / 2, 1e-5) << value;
+            EXPECT_GT(std::fabs(value / kHalfPi - std::round(value / kHalfPi)) * kHalfPi, 1e-5) << value;
+        }
+        EXPECT_EQ(negative, equivalence::kTablePoints / 2);
+    }
 }
 
 }  // namespace
