@@ -174,8 +174,8 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         {"(sin x)" SUP "-1" SUB, "arcsin x", false},
         {"sin" SUP "-1" SUB " x", "arcsin x", true},
         {"tan" SUP "-1" SUB " x", "(tan x)" SUP "-1" SUB, false},
-        // Equal where both have a value, but one has values on both sides of 0 and the other
-        // only on one: ln x² is 2 ln |x|, not 2 ln x.
+        // Equal where both have a value, but one has values where the other has none: ln x² is
+        // 2 ln |x|, not 2 ln x.
         {"ln(x" SUP "2" SUB ")", "2ln x", false},
         {"2ln x", "ln(x" SUP "2" SUB ")", false},
         {"ln(x" SUP "2" SUB ")", "2ln|x|", true},
@@ -190,7 +190,7 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         // Both defined on the same side only: compared there.
         {ROOT("x") "+" ROOT("x"), "2" ROOT("x"), true},
         {"ln(x-1)", "ln(x-2)", false},
-        // Defined only beyond every usable centre: further centres are searched.
+        // Defined only far from 0: compared near the edge of the domain.
         {ROOT("x-30"), ROOT("x-30"), true},
         {ROOT("x-30"), ROOT("x-31"), false},
         {ROOT("x-300"), ROOT("x-301"), false},
