@@ -121,7 +121,7 @@ bool sample_whole_numbers(FormulaContext& context, const ParsedPair& pair, Sampl
     for (const equivalence::PointTable* table : {&equivalence::kWholeNumberPoints, &equivalence::kFurtherWholeNumberPoints}) {
         equivalence::fill_from_table(context, pair, *table, 1.0, block);
         if (!equivalence::compare_block(context, pair, block, DomainRule::ignore, tally, states)) return false;
-        if (tally.matches >= kDecidingMatches) break;
+        if (tally.matches >= kDecidingMatches || pair.read_count == 0) break;
     }
     return true;
 }
@@ -134,7 +134,7 @@ bool sample_reals(FormulaContext& context, const ParsedPair& pair, SampleTally& 
     if (!equivalence::compare_block(context, pair, block, DomainRule::compare, tally, states)) return false;
     bool edge_searched = false;
     std::size_t next_scale = 0;
-    while (tally.matches < kSettledMatches) {
+    while (tally.matches < kSettledMatches && pair.read_count > 0) {
         const std::optional<equivalence::EdgeEnds> edge =
             edge_searched ? std::nullopt : equivalence::closest_edge(pair, block, states);
         if (edge) {
@@ -166,7 +166,8 @@ bool sameexpres(FormulaContext& context, RandomGenerator&, std::string_view firs
                              ? sample_whole_numbers(context, *pair, tally)
                              : sample_reals(context, *pair, tally);
     // Formulas with no value at any test point are not thereby equal: nothing was compared.
-    return sampled && tally.matches >= kDecidingMatches;
+    // Formulas without letters have one point.
+    return sampled && tally.matches >= (pair->read_count == 0 ? 1 : kDecidingMatches);
 }
 
 bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::string_view first,

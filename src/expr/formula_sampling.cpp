@@ -151,7 +151,9 @@ void fill_from_table(const FormulaContext& context, const ParsedPair& pair, cons
         PointRow& letters = block.letters[read_slot(pair, k)];
         for (std::size_t p = 0; p < row.size(); ++p) letters[p] = row[p] * scale;
     }
-    block.count = kTablePoints;
+    // Without letters every point is the same point: one is evaluated (an integral with
+    // numbers for limits is worked out once, not 32 times).
+    block.count = pair.read_count == 0 ? 1 : kTablePoints;
     broadcast_other_slots(context, pair, block);
 }
 

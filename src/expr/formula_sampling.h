@@ -71,6 +71,7 @@ using BlockStates = std::array<PointState, kBlockPoints>;
 enum class DomainRule : std::uint8_t { compare, ignore };
 
 // The points of a block from a point table: the k-th read letter takes row k, times `scale`.
+// A pair without letters has one point.
 void fill_from_table(const FormulaContext& context, const ParsedPair& pair, const PointTable& table, double scale,
                      PointBlock& block);
 

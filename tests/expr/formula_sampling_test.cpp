@@ -183,7 +183,7 @@ TEST(FormulaSampling, BlocksCompareAsTheTreeWalkDoes) {
                 ASSERT_EQ(steps_context.variables[slot], walk_context.variables[slot]) << shown;
             }
             ++compared;
-            agreed += steps_verdict && steps_tally.matches >= 3;
+            agreed += steps_verdict && steps_tally.matches > 0;
         }
     }
     // The pairs reach both verdicts, often.
