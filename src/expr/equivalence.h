@@ -43,12 +43,16 @@ bool match_sets(std::span<const T> a, std::span<const T> b, Equal equal) {
 // and including the first 0x86 is dropped (all of it when there is no 0x86).
 std::string_view strip_protected_prefix(std::string_view text);
 
-// The tests that sample formulas at random points take their numbers from `random`, the run's
-// one generator; every test leaves the formula variables holding its last test values.
+// The tests that sample formulas leave the formula variables holding their last test values.
+// sameexpres and samedintegrals take their test points from fixed tables and draw nothing from
+// `random`, so that their verdicts are the same in every run; samefactors draws from it to
+// compare factors.
 
-// The two formulas agree at every test point where both have a value, on both sides of 0
-// (at whole numbers when either holds a factorial), with at least three such points, and
-// their domains differ by no more than single points.
+// The two formulas agree, within the grading band or their rounding noise, at every test
+// point where both have a value (fixed points on both sides of 0 from about 0.0001 to beyond
+// 1000, searched further when few have values; whole numbers when either holds a factorial),
+// with at least three such points, and at no point has one a value where the other has none
+// by its domain.
 bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
                 std::string_view second);
 // Definite integrals are evaluated as formulas, so this is sameexpres.

@@ -1,5 +1,5 @@
-// Formulas compared by value: sameexpres samples both formulas at random points around ten
-// centres on both sides of 0 (and further out when they have few values there, at whole
+// Formulas compared by value: sameexpres evaluates both formulas at fixed test points on both
+// sides of 0, near and far (searching for the domain when they have few values there, at whole
 // numbers when they hold a factorial).
 #include <array>
 #include <cmath>
@@ -14,24 +14,22 @@ namespace qx::expr {
 
 namespace {
 
+using equivalence::BlockStates;
+using equivalence::DomainRule;
+using equivalence::LetterSet;
 using equivalence::ParsedPair;
 using equivalence::SampleTally;
 using equivalence::compile_pair;
 using equivalence::parse_pair;
-using equivalence::sample_centres;
-using equivalence::sample_whole_numbers;
 
 constexpr std::size_t kFormulaBuffer = 200;
-constexpr std::array<double, 10> kCentres = {20, 0.5, -10, -0.5, 0.8, -0.8, 2.5, -2.5, 10, -20};
-// Searched only when the ten centres give too few points where both formulas have a value:
-// formulas defined only far from 0 (the root of x - 30) are compared there, near the edge of
-// their domain first, where formulas that differ show it most.
-constexpr std::array<double, 38> kFurtherCentres = {
-    0.3,  -0.3,  5,    -5,    25,   -25,  32,   -32,  40,   -40,  50,   -50,  64,
-    -64,  80,    -80,  100,  -100,  125,  -125, 160,  -160, 200,  -200, 250,  -250,
-    320,  -320,  400,  -400, 500,   -500, 640,  -640, 800,  -800, 1000, -1000};
 // Agreement needs at least this many points where both formulas have a value.
 constexpr int kDecidingMatches = 3;
+// With fewer the domain is searched: near the edge of the common domain first, then on the
+// test points shrunk toward 0 (for formulas such as the root of 0.0001 − x²) and stretched
+// away from it (the root of x − 5000).
+constexpr int kSettledMatches = 8;
+constexpr std::array<double, 6> kSearchScales = {0.1, 0.01, 1e-3, 1e-4, 10, 100};
 
 bool holds_factorial(const ExprNode* node) {
     if (!node) return false;
@@ -43,26 +41,60 @@ bool holds_factorial(const equivalence::SampledFormula& formula) {
     return formula.steps ? formula.steps->holds_factorial() : holds_factorial(formula.tree.get());
 }
 
+// The whole-number tables in turn, until enough points have values.
+bool sample_whole_numbers(FormulaContext& context, const ParsedPair& pair, SampleTally& tally) {
+    PointBlock block;
+    BlockStates states;
+    for (const equivalence::PointTable* table : {&equivalence::kWholeNumberPoints, &equivalence::kFurtherWholeNumberPoints}) {
+        equivalence::fill_from_table(context, pair, *table, 1.0, block);
+        if (!equivalence::compare_block(context, pair, block, DomainRule::ignore, tally, states)) return false;
+        if (tally.matches >= kDecidingMatches || pair.read_count == 0) break;
+    }
+    return true;
+}
+
+// The real test points, then the domain search while too few points have values.
+bool sample_reals(FormulaContext& context, const ParsedPair& pair, SampleTally& tally) {
+    PointBlock block;
+    BlockStates states;
+    equivalence::fill_from_table(context, pair, equivalence::kRealPoints, 1.0, block);
+    if (!equivalence::compare_block(context, pair, block, DomainRule::compare, tally, states)) return false;
+    bool edge_searched = false;
+    std::size_t next_scale = 0;
+    while (tally.matches < kSettledMatches && pair.read_count > 0) {
+        const std::optional<equivalence::EdgeEnds> edge =
+            edge_searched ? std::nullopt : equivalence::closest_edge(pair, block, states);
+        if (edge) {
+            edge_searched = true;
+            PointBlock near_edge;
+            BlockStates near_states;
+            equivalence::fill_near_edge(context, pair, block, *edge, near_edge);
+            if (!equivalence::compare_block(context, pair, near_edge, DomainRule::compare, tally, near_states))
+                return false;
+            continue;
+        }
+        if (next_scale == kSearchScales.size()) break;
+        equivalence::fill_from_table(context, pair, equivalence::kRealPoints, kSearchScales[next_scale++], block);
+        if (!equivalence::compare_block(context, pair, block, DomainRule::compare, tally, states)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
-                std::string_view second) {
+bool sameexpres(FormulaContext& context, RandomGenerator&, std::string_view first, std::string_view second) {
     NodePool pool;
     std::optional<ParsedPair> pair = parse_pair(context, first, second, kFormulaBuffer, pool);
     if (!pair) return false;
     equivalence::CompiledPair compiled;
     compile_pair(*pair, compiled);
     SampleTally tally;
-    if (holds_factorial(pair->first) || holds_factorial(pair->second)) {
-        if (!sample_whole_numbers(context, random, *pair, tally)) return false;
-        return tally.matches >= kDecidingMatches && !tally.domains_differ();
-    }
-    if (!sample_centres(context, random, *pair, kCentres, tally)) return false;
-    if (tally.matches < kDecidingMatches && !sample_centres(context, random, *pair, kFurtherCentres, tally))
-        return false;
+    const bool sampled = holds_factorial(pair->first) || holds_factorial(pair->second)
+                             ? sample_whole_numbers(context, *pair, tally)
+                             : sample_reals(context, *pair, tally);
     // Formulas with no value at any test point are not thereby equal: nothing was compared.
-    if (tally.matches < kDecidingMatches) return false;
-    return !tally.domains_differ();
+    // Formulas without letters have one point.
+    return sampled && tally.matches >= (pair->read_count == 0 ? 1 : kDecidingMatches);
 }
 
 bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::string_view first,

@@ -1,81 +1,33 @@
-// Sampling in blocks. The letters of a block's points are drawn as if every point were
-// compared; the points are then read in order, and where one ends its centre early (a formula
-// without a value there) the generator is set back to just after that point and the next block
-// starts from the next centre, as one-at-a-time sampling would have drawn it. A block is one
-// centre at first and after such a break, and ten centres after a block read to its end.
+// Sampling in blocks: the letters of a block's points are laid out at once, both formulas are
+// evaluated over the whole block, and the points are then read in order. Only where two values
+// fall outside the grading band, or only one formula has a value, is the point looked at again,
+// one formula at a time, for its rounding noise or the reason it has no value.
 #include "expr/formula_sampling.h"
 
-#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #include "expr/equivalence.h"
 #include "expr/expr.h"
+#include "expr/formula_noise.h"
 #include "expr/formula_parser.h"
 
 namespace qx::expr::equivalence {
 
 namespace {
 
-constexpr double kSpreadUnit = 1.0 / 65534;
-constexpr double kSpreadOffset = 0.25;
-constexpr int kPointsPerCentre = 3;
-constexpr std::size_t kCentresPerBlock = kBlockPoints / kPointsPerCentre;
-constexpr int kWholeNumberPoints = 30;
-constexpr int kWholeNumberRange = 13;
-static_assert(kWholeNumberPoints <= kBlockPoints);
-
-// The points of one block beside their letters and the generator's state before each point's
-// letters. Around centres, point p is at place p % 3 of the block's centre p / 3.
-struct PlannedBlock {
-    PointBlock points;
-    std::array<std::uint32_t, kBlockPoints> state_before;
-};
-
-// The generator's state after k draws from state s is M_k·s + I_k (mod 2^32): letters no formula
-// reads are drawn in one step.
-struct Jump {
-    std::uint32_t multiplier;
-    std::uint32_t increment;
-};
-constexpr std::array<Jump, kVariableCount + 1> kJumps = [] {
-    std::array<Jump, kVariableCount + 1> jumps{};
-    jumps[0] = {1u, 0u};
-    for (std::size_t k = 1; k < jumps.size(); ++k)
-        jumps[k] = {jumps[k - 1].multiplier * RandomGenerator::kMultiplier,
-                    jumps[k - 1].increment * RandomGenerator::kMultiplier + RandomGenerator::kIncrement};
-    return jumps;
-}();
-
-std::uint32_t jumped(std::uint32_t state, int draws) {
-    const Jump& jump = kJumps[static_cast<std::size_t>(draws)];
-    return jump.multiplier * state + jump.increment;
-}
-
-// Draws one point's letters from `state`, keeping those the formulas read; gives the state
-// after them all. `value` makes a letter's value from the number drawn.
-template <typename Value>
-std::uint32_t draw_point(const ParsedPair& pair, std::uint32_t state, PointBlock& points, std::size_t lane,
-                         Value value) {
-    for (int k = 0; k < pair.kept_count; ++k) {
-        const ParsedPair::KeptLetter& letter = pair.kept[static_cast<std::size_t>(k)];
-        state = jumped(state, letter.skipped + 1);
-        points.letters[static_cast<std::size_t>(letter.slot)][lane] = value(RandomGenerator::result_of(state));
-    }
-    return jumped(state, pair.skipped_after);
-}
-
-enum class PointVerdict { agree, differ, not_compared };
-
-std::uint32_t slots_of(const ParsedPair& pair) {
-    std::uint32_t slots = 0;
-    for (int i = 0; i < pair.slot_count; ++i) slots |= 1u << pair.slots[static_cast<std::size_t>(i)];
-    return slots;
-}
+// Two values whose difference is within this many times the sum of their noise bounds agree:
+// the bounds are first-order estimates, and a library function may round by a unit more.
+constexpr double kNoiseMargin = 4.0;
+// The edge of a domain is found in rounds, each narrowing the stretch where it lies to a 32nd.
+constexpr int kEdgeRounds = 3;
+// The points near an edge lie at these fractions of the way from the edge to the inner point,
+// spaced evenly in their logarithm.
+constexpr double kNearestFraction = 1e-6;
 
 // Formula variables the steps read that are none of the pair's letters keep, at every point,
-// the value the context holds.
-// The letters drawn are numbers within 1000.25 of 0, never the marker.
+// the value the context holds. The letters are table values, never the marker.
 void broadcast_other_slots(const FormulaContext& context, const ParsedPair& pair, PointBlock& points) {
     points.marked = 0;
     for (std::uint32_t others = pair.other_slots; others != 0; others &= others - 1) {
@@ -85,10 +37,14 @@ void broadcast_other_slots(const FormulaContext& context, const ParsedPair& pair
     }
 }
 
+std::size_t read_slot(const ParsedPair& pair, int k) {
+    return static_cast<std::size_t>(pair.read[static_cast<std::size_t>(k)]);
+}
+
 // Puts the letters of point `index` into the formula variables.
 void set_letters(FormulaContext& context, const ParsedPair& pair, const PointBlock& points, int index) {
-    for (int i = 0; i < pair.slot_count; ++i) {
-        const auto slot = static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)]);
+    for (int k = 0; k < pair.read_count; ++k) {
+        const std::size_t slot = read_slot(pair, k);
         context.variables[slot] = points.letters[slot][static_cast<std::size_t>(index)];
     }
 }
@@ -106,71 +62,50 @@ void evaluate_formula(FormulaContext& context, const ParsedPair& pair, const Sam
     }
 }
 
-// Both formulas' values at the points of a block, and where they are nearly equal (worked
-// out for every point at once, before the points are read in order).
 struct BlockValues {
     PointValues a;
     PointValues b;
-    std::array<bool, kBlockPoints> agree;
 };
 
 void evaluate_pair(FormulaContext& context, const ParsedPair& pair, const PointBlock& points, BlockValues& values) {
     evaluate_formula(context, pair, pair.first, points, values.a);
     evaluate_formula(context, pair, pair.second, points, values.b);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(points.count); ++i)
-        values.agree[i] = nearly_equal(values.a.value[i], values.b.value[i]);
 }
 
-// Leaves the formula variables and the generator as comparing up to point `index` one at a
-// time would have left them: every letter of the point, read or not, is drawn again.
-template <typename Value>
-void settle_at(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
-               const PlannedBlock& block, int index, Value value) {
-    random.seed(block.state_before[static_cast<std::size_t>(index)]);
-    for (int i = 0; i < pair.slot_count; ++i)
-        context.variables[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])] = value(random.next());
+// Values outside the grading band still agree when rounding alone may have parted them, as it
+// parts sin²x + cos²x − 1 from 0 or (a + b)(a − b) from a² − b² where a is near b.
+bool agree_within_noise(FormulaContext& context, const ParsedPair& pair, double a, double b) {
+    const PointEstimate first = estimate_at(context, *pair.first.tree);
+    const PointEstimate second = estimate_at(context, *pair.second.tree);
+    return std::fabs(a - b) <= kNoiseMargin * (first.noise + second.noise);
 }
 
-// Tallies point `index` on its side of 0. A point where either formula has no value is not
-// compared.
-PointVerdict tally_point(const BlockValues& values, int index, std::size_t side, SampleTally& tally) {
-    const auto i = static_cast<std::size_t>(index);
-    const bool a = values.a.defined(i);
-    const bool b = values.b.defined(i);
-    if (a) tally.defined[0][side] = true;
-    if (b) tally.defined[1][side] = true;
-    if (a != b) tally.only_one_defined[side] = true;
-    if (!a || !b) return PointVerdict::not_compared;
-    if (!values.agree[i]) return PointVerdict::differ;
-    ++tally.matches;
-    return PointVerdict::agree;
+// A point where only one formula has a value shows different domains when the other has none
+// in mathematics, not merely none in the arithmetic (an overflow, a divisor below 1e-6).
+bool lacks_by_domain(FormulaContext& context, const ParsedPair& pair, bool first_defined) {
+    const SampledFormula& lacking = first_defined ? pair.second : pair.first;
+    return estimate_at(context, *lacking.tree).lack == Lack::domain;
 }
 
-// A letter's value around `centre` from the number drawn.
-struct AroundCentre {
-    double centre;
-    double operator()(int drawn) const { return drawn * kSpreadUnit + centre - kSpreadOffset; }
-};
-
-double whole_number(int drawn) {
-    return drawn % kWholeNumberRange;
-}
-
-// Draws the letters of every point of the centres, three to a centre, leaving the generator
-// after the last.
-void plan_centres(const FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
-                  std::span<const double> centres, PlannedBlock& block) {
-    std::uint32_t state = random.state();
-    std::size_t lane = 0;
-    for (const double centre : centres) {
-        for (int place = 0; place < kPointsPerCentre; ++place, ++lane) {
-            block.state_before[lane] = state;
-            state = draw_point(pair, state, block.points, lane, AroundCentre{centre});
-        }
+double squared_distance(const ParsedPair& pair, const PointBlock& block, int p, int q) {
+    double sum = 0.0;
+    for (int k = 0; k < pair.read_count; ++k) {
+        const PointRow& row = block.letters[read_slot(pair, k)];
+        const double d = row[static_cast<std::size_t>(p)] - row[static_cast<std::size_t>(q)];
+        sum += d * d;
     }
-    random.seed(state);
-    block.points.count = static_cast<int>(lane);
-    broadcast_other_slots(context, pair, block.points);
+    return sum;
+}
+
+// The point at fraction t of the way from point `from` to point `to` of `block`, into `lane`.
+void place_between(const ParsedPair& pair, const PointBlock& block, int from, int to, double t, PointBlock& out,
+                   std::size_t lane) {
+    for (int k = 0; k < pair.read_count; ++k) {
+        const std::size_t slot = read_slot(pair, k);
+        const double start = block.letters[slot][static_cast<std::size_t>(from)];
+        const double end = block.letters[slot][static_cast<std::size_t>(to)];
+        out.letters[slot][lane] = start + t * (end - start);
+    }
 }
 
 }  // namespace
@@ -183,8 +118,6 @@ std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view f
     ParsedPair pair;
     note_letters(*a, pair.letters);
     note_letters(*b, pair.letters);
-    for (int slot = 0; slot < kVariableCount; ++slot)
-        if (pair.letters[static_cast<std::size_t>(slot)]) pair.slots[static_cast<std::size_t>(pair.slot_count++)] = slot;
     // One parser for both texts, as parse_formula would parse each.
     FormulaParser parser(&pool);
     pair.first.tree = parser.parse(*a, context.syntax_error);
@@ -200,78 +133,102 @@ void compile_pair(ParsedPair& pair, CompiledPair& compiled) {
     std::uint32_t read = 0;
     if (pair.first.steps) read |= pair.first.steps->slots_read();
     if (pair.second.steps) read |= pair.second.steps->slots_read();
-    pair.other_slots = read & ~slots_of(pair);
-    // A formula walked as a tree may read any letter.
+    std::uint32_t letters = 0;
+    for (int slot = 0; slot < kVariableCount; ++slot)
+        if (pair.letters[static_cast<std::size_t>(slot)]) letters |= 1u << slot;
+    pair.other_slots = read & ~letters;
+    // A formula walked as a tree may read any of the letters.
     if (!pair.first.steps || !pair.second.steps) read = ~0u;
-    pair.kept_count = 0;
-    int skipped = 0;
-    for (int i = 0; i < pair.slot_count; ++i) {
-        const int slot = pair.slots[static_cast<std::size_t>(i)];
-        if ((read >> slot) & 1u) {
-            pair.kept[static_cast<std::size_t>(pair.kept_count++)] = {skipped, slot};
-            skipped = 0;
-        } else {
-            ++skipped;
-        }
-    }
-    pair.skipped_after = skipped;
+    pair.read_count = 0;
+    for (int slot = 0; slot < kVariableCount; ++slot)
+        if (((read & letters) >> slot) & 1u) pair.read[static_cast<std::size_t>(pair.read_count++)] = slot;
 }
 
-bool sample_centres(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
-                    std::span<const double> centres, SampleTally& tally) {
-    PlannedBlock block;
+void fill_from_table(const FormulaContext& context, const ParsedPair& pair, const PointTable& table, double scale,
+                     PointBlock& block) {
+    for (int k = 0; k < pair.read_count; ++k) {
+        const PointRow& row = table[static_cast<std::size_t>(k)];
+        PointRow& letters = block.letters[read_slot(pair, k)];
+        for (std::size_t p = 0; p < row.size(); ++p) letters[p] = row[p] * scale;
+    }
+    // Without letters every point is the same point: one is evaluated (an integral with
+    // numbers for limits is worked out once, not 32 times).
+    block.count = pair.read_count == 0 ? 1 : kTablePoints;
+    broadcast_other_slots(context, pair, block);
+}
+
+bool compare_block(FormulaContext& context, const ParsedPair& pair, const PointBlock& block, DomainRule rule,
+                   SampleTally& tally, BlockStates& states) {
     BlockValues values;
-    std::size_t next = 0;
-    std::size_t window = 1;
-    while (next < centres.size()) {
-        const std::size_t count = std::min({window, centres.size() - next, kCentresPerBlock});
-        plan_centres(context, random, pair, centres.subspan(next, count), block);
-        evaluate_pair(context, pair, block.points, values);
-        int last = block.points.count - 1;
-        std::size_t centres_read = count;
-        for (int i = 0; i <= last; ++i) {
-            const std::size_t centre = static_cast<std::size_t>(i) / kPointsPerCentre;
-            const std::size_t side = centres[next + centre] < 0 ? 1 : 0;
-            const PointVerdict verdict = tally_point(values, i, side, tally);
-            if (verdict == PointVerdict::differ) {
-                settle_at(context, random, pair, block, i, AroundCentre{centres[next + centre]});
+    evaluate_pair(context, pair, block, values);
+    for (int i = 0; i < block.count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const bool a = values.a.defined(at);
+        const bool b = values.b.defined(at);
+        states[at] = a && b ? PointState::both : a || b ? PointState::one : PointState::neither;
+        if (a && b) {
+            if (relatively_equal(values.a.value[at], values.b.value[at])) {
+                ++tally.matches;
+                continue;
+            }
+            set_letters(context, pair, block, i);
+            if (!agree_within_noise(context, pair, values.a.value[at], values.b.value[at])) return false;
+            ++tally.matches;
+        } else if (a != b && rule == DomainRule::compare) {
+            set_letters(context, pair, block, i);
+            if (lacks_by_domain(context, pair, a)) {
+                tally.domains_differ = true;
                 return false;
             }
-            // The rest of this centre's points are never drawn: the next centre starts here.
-            if (verdict == PointVerdict::not_compared && i % kPointsPerCentre + 1 < kPointsPerCentre) {
-                last = i;
-                centres_read = centre + 1;
-            }
         }
-        settle_at(context, random, pair, block, last,
-                  AroundCentre{centres[next + static_cast<std::size_t>(last) / kPointsPerCentre]});
-        next += centres_read;
-        window = centres_read == count ? kCentresPerBlock : 1;
     }
+    set_letters(context, pair, block, block.count - 1);
     return true;
 }
 
-bool sample_whole_numbers(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
-                          SampleTally& tally) {
-    PlannedBlock block;
-    std::uint32_t state = random.state();
-    for (std::size_t lane = 0; lane < kWholeNumberPoints; ++lane) {
-        block.state_before[lane] = state;
-        state = draw_point(pair, state, block.points, lane, whole_number);
-    }
-    random.seed(state);
-    block.points.count = kWholeNumberPoints;
-    broadcast_other_slots(context, pair, block.points);
-    BlockValues values;
-    evaluate_pair(context, pair, block.points, values);
-    for (int i = 0; i < kWholeNumberPoints; ++i) {
-        if (tally_point(values, i, 0, tally) == PointVerdict::differ) {
-            settle_at(context, random, pair, block, i, whole_number);
-            return false;
+std::optional<EdgeEnds> closest_edge(const ParsedPair& pair, const PointBlock& block, const BlockStates& states) {
+    std::optional<EdgeEnds> closest;
+    double closest_distance = std::numeric_limits<double>::infinity();
+    for (int inside = 0; inside < block.count; ++inside) {
+        if (states[static_cast<std::size_t>(inside)] != PointState::both) continue;
+        for (int outside = 0; outside < block.count; ++outside) {
+            if (states[static_cast<std::size_t>(outside)] == PointState::both) continue;
+            const double distance = squared_distance(pair, block, inside, outside);
+            if (distance < closest_distance) {
+                closest_distance = distance;
+                closest = EdgeEnds{outside, inside};
+            }
         }
     }
-    settle_at(context, random, pair, block, kWholeNumberPoints - 1, whole_number);
-    return true;
+    return closest;
+}
+
+void fill_near_edge(FormulaContext& context, const ParsedPair& pair, const PointBlock& block, EdgeEnds ends,
+                    PointBlock& near_edge) {
+    near_edge.count = kBlockPoints;
+    broadcast_other_slots(context, pair, near_edge);
+    // The edge lies between the fractions low and high of the way from outside to inside; each
+    // round looks at 32 evenly spaced fractions up to high and keeps the stretch before the
+    // first where both formulas have values.
+    double low = 0.0;
+    double high = 1.0;
+    BlockValues values;
+    for (int round = 0; round < kEdgeRounds; ++round) {
+        const double step = (high - low) / kBlockPoints;
+        for (std::size_t lane = 0; lane < kBlockPoints; ++lane)
+            place_between(pair, block, ends.outside, ends.inside, low + step * static_cast<double>(lane + 1), near_edge,
+                          lane);
+        evaluate_pair(context, pair, near_edge, values);
+        std::size_t first = 0;
+        while (first + 1 < kBlockPoints && !(values.a.defined(first) && values.b.defined(first))) ++first;
+        high = low + step * static_cast<double>(first + 1);
+        low = high - step;
+    }
+    // From just inside the edge to the inner point, closest to the edge first.
+    for (std::size_t lane = 0; lane < kBlockPoints; ++lane) {
+        const double fraction = std::pow(kNearestFraction, 1.0 - static_cast<double>(lane) / (kBlockPoints - 1));
+        place_between(pair, block, ends.outside, ends.inside, high + fraction * (1.0 - high), near_edge, lane);
+    }
 }
 
 }  // namespace qx::expr::equivalence

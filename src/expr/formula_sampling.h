@@ -1,18 +1,17 @@
-// The test points of sameexpres: both formulas of a pair parsed (and compiled where they can
-// be), sampled at random points around given centres or at whole numbers, and what the points
-// showed tallied. The letters drawn and the generator's state afterwards are exactly those of
-// comparing the points one at a time; the formulas are evaluated a block of points at once.
+// The test points of sameexpres at work: both formulas of a pair parsed (and compiled where they
+// can be), evaluated a block of points at once, and what the points showed tallied. The points
+// come from fixed tables (formula_points.h), so a pair's verdict is the same in every run.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "expr/compiled_formula.h"
 #include "expr/equivalence_internal.h"
 #include "expr/formula_context.h"
-#include "platform/random.h"
+#include "expr/formula_points.h"
 
 namespace qx::expr::equivalence {
 
@@ -23,25 +22,17 @@ struct SampledFormula {
     const CompiledFormula* steps = nullptr;
 };
 
-// Both formulas and the letters either of them uses, as a set and as the list of their slots.
+// Both formulas and the letters either of them uses.
 struct ParsedPair {
     LetterSet letters{};
-    std::array<int, kVariableCount> slots{};
-    int slot_count = 0;
+    // The slots of the letters whose values the formulas read, alphabetically (set by
+    // compile_pair): the k-th takes row k of a point table. The letters of function names are
+    // never read.
+    std::array<int, kVariableCount> read{};
+    int read_count = 0;
     // Formula variables the compiled steps read that are none of the letters (set by
     // compile_pair): every point keeps the context's value for them.
     std::uint32_t other_slots = 0;
-    // The letters whose values the formulas read at each point, in the order they are drawn,
-    // each with the number of letters drawn before it that no formula reads (the letters of
-    // function names), and those drawn after the last (set by compile_pair). Every letter is
-    // still drawn, so the generator moves as it would; only read letters are kept.
-    struct KeptLetter {
-        int skipped;
-        int slot;
-    };
-    std::array<KeptLetter, kVariableCount> kept{};
-    int kept_count = 0;
-    int skipped_after = 0;
     SampledFormula first;
     SampledFormula second;
 };
@@ -62,33 +53,50 @@ struct CompiledPair {
 // formula that does not compile is sampled through its tree.
 void compile_pair(ParsedPair& pair, CompiledPair& compiled);
 
-// What the test points showed: how many points agreed, and on which side of 0 each formula
-// had a value (index 0 the positive side, 1 the negative side).
+// What the test points showed.
 struct SampleTally {
+    // Points where both formulas have values that agree.
     int matches = 0;
-    std::array<std::array<bool, 2>, 2> defined{};  // [formula][side]
-    std::array<bool, 2> only_one_defined{};        // [side]: a point where one formula had a value
-
-    bool two_sided(std::size_t formula) const { return defined[formula][0] && defined[formula][1]; }
-    // Formulas that agree where both have a value still differ when their domains differ by
-    // more than single points: one has values on both sides of 0 and the other on one side only
-    // (ln x² against 2 ln x), or on both sides there are points where only one has a value
-    // (x² - 1 against the square of the root of x² - 1). A gap at one point, as in
-    // (x² - 1)/(x - 1) against x + 1, is never a test point.
-    bool domains_differ() const {
-        return two_sided(0) != two_sided(1) || (only_one_defined[0] && only_one_defined[1]);
-    }
+    // A point where one formula has a value and the other has none by its domain (not by a limit
+    // of the arithmetic): ln(x(x − 1)(x − 2)) against ln x + ln(x − 1) + ln(x − 2) at x = 0.5.
+    bool domains_differ = false;
 };
 
-// Up to three points around each centre in turn, every letter given its own value within 0.25
-// of it; a point where either formula has no value moves on to the next centre. Gives false at
-// the first point where both have a value and the values differ.
-bool sample_centres(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
-                    std::span<const double> centres, SampleTally& tally);
+// Which formulas had a value at each point of a block.
+enum class PointState : std::uint8_t { both, one, neither };
+using BlockStates = std::array<PointState, kBlockPoints>;
 
-// Thirty points with every letter a whole number from 0 to 12, drawn at random for each point.
-// Gives false at the first point where both have a value and the values differ.
-bool sample_whole_numbers(FormulaContext& context, RandomGenerator& random, const ParsedPair& pair,
-                          SampleTally& tally);
+// Whether the domain of the formulas is compared (for factorials it is not: n!/(n − 2)! is
+// n² − n though it has no value at 0 and 1).
+enum class DomainRule : std::uint8_t { compare, ignore };
+
+// The points of a block from a point table: the k-th read letter takes row k, times `scale`.
+// A pair without letters has one point.
+void fill_from_table(const FormulaContext& context, const ParsedPair& pair, const PointTable& table, double scale,
+                     PointBlock& block);
+
+// Compares both formulas at every point of the block, adding to the tally, and leaves the
+// formula variables holding the letters of the last point compared. Gives false at the first
+// point where both have values that differ beyond the grading band and beyond their rounding
+// noise, or (with DomainRule::compare) where one has a value and the other none by its domain.
+bool compare_block(FormulaContext& context, const ParsedPair& pair, const PointBlock& block, DomainRule rule,
+                   SampleTally& tally, BlockStates& states);
+
+// Two points of a block on either side of the edge of the formulas' common domain: at
+// `outside` not both have values, at `inside` both do.
+struct EdgeEnds {
+    int outside;
+    int inside;
+};
+
+// The closest such points of the block, or nothing when every point or none has both values.
+std::optional<EdgeEnds> closest_edge(const ParsedPair& pair, const PointBlock& block, const BlockStates& states);
+
+// Points near the edge between the two ends: the edge is found by scanning the segment between
+// them, and the new block's points run from just inside the edge to the inner end, closest to
+// the edge first. Formulas defined only far from 0 (the root of x − 300) or on a narrow stretch
+// (arcsin 10x) differ most there, where the grading band is narrowest against the difference.
+void fill_near_edge(FormulaContext& context, const ParsedPair& pair, const PointBlock& block, EdgeEnds ends,
+                    PointBlock& near_edge);
 
 }  // namespace qx::expr::equivalence

@@ -92,6 +92,15 @@ bool opens_structure(Code c) {
     return c == '(' || c == '[' || c == '{' || c == MT_FRACTION || c == MT_RADICAL || c == '|';
 }
 
+bool opens_bracket(Code c) {
+    return c == '(' || c == '[' || c == '{';
+}
+
+// The superscript at pos holds the degree sign alone.
+bool is_degree_superscript(std::string_view text, int pos) {
+    return code_at(text, pos + 1) == MT_RING && code_at(text, pos + 2) == MT_SUB;
+}
+
 }  // namespace
 
 int argument_end(std::string_view text, int start, bool trigonometric) {
@@ -101,11 +110,17 @@ int argument_end(std::string_view text, int start, bool trigonometric) {
         const int close = structure_close(text, pos);
         if (close < 0) return -1;
         end = close + 1;
+        // An exponent right after the argument's closing bracket is a power of the function's
+        // value, as textbooks write it: sin(x)² is (sin x)², ln(x)² is (ln x)². A degree sign
+        // there still measures the argument: sin(30)° is sin 30°.
+        if (opens_bracket(code_at(text, pos)) && code_at(text, end) == MT_SUP && !is_degree_superscript(text, end))
+            return end;
     } else {
         end = run_end(text, pos, trigonometric);
         if (end < 0) return -1;
     }
-    // A superscript right after the argument belongs to it: sin(x)² is sin((x)²).
+    // A superscript right after any other argument belongs to it: sin x² is sin(x²), sin|x|²
+    // is sin(|x|²).
     if (code_at(text, end) == MT_SUP) {
         const int close = match_forward(text, end, MT_SUP);
         if (close < 0) return -1;

@@ -50,7 +50,8 @@ int closing_bar(std::string_view text, int pos);
 // The end of a function's argument starting at `start` (blanks before it skipped): one
 // bracketed group, fraction, radical or bar pair, or a run of digits, points, pi, letters and
 // superscripts, with an inner function taking its own argument. For the trigonometric
-// functions a degree sign ends the run. -1 when a structure inside is not closed.
+// functions a degree sign ends the run. An exponent after a bracketed argument is left out:
+// it applies to the function's value. -1 when a structure inside is not closed.
 int argument_end(std::string_view text, int start, bool trigonometric);
 
 }  // namespace qx::expr

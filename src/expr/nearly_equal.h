@@ -15,7 +15,6 @@ namespace tolerance {
 
 constexpr double kMagnitudeStart = 1e-11;
 constexpr double kMagnitudeStep = 10.0;
-constexpr double kZeroBand = 1e-8;
 constexpr double kRelativeTolerance = 0.001;
 
 // The finite scales 1e-11, 1e-10, ... 1e308 as repeated steps of 10 make them; the next
@@ -54,10 +53,13 @@ inline double scale_of(double magnitude) {
 
 }  // namespace tolerance
 
-// The equality of grading: both values below 1e-8 in magnitude, or a difference below a
-// thousandth of the smallest power of ten above abs(a) (at least 1e-11). The scale comes from
-// the first value only, so the test is not symmetric. Inline: the equivalence tests compare
-// dozens of values a check.
+// The equality of grading, as eq and the comparisons of numbers apply it: the difference is
+// below a thousandth of the smallest power of ten above abs(a), and that power is never taken
+// below 1e-11, so that numbers within 1e-14 of each other are always equal (the rounding of
+// sums such as 0.1 + 0.2 - 0.3 lies far below that). 100 and 100.9 are equal (a thousandth of
+// 1000 is 1), 1 and 1.02 are not (a thousandth of 10 is 0.01), and 6.67e-11 and 6e-11 are not.
+// The scale comes from the first value only, so the test is not symmetric. Inline: the
+// equivalence tests compare dozens of values a check.
 inline bool nearly_equal(double a, double b) {
     using namespace tolerance;
     // The scale is never below abs(a), so a difference below a thousandth of abs(a) passes
@@ -66,9 +68,22 @@ inline bool nearly_equal(double a, double b) {
     if (kRelativeTolerance * std::fabs(a) > difference) return true;
     // The smallest power of ten (as the steps make it) that is not below abs(a). A value that
     // is not finite gets an infinite scale or fails the comparison below.
-    const double scale = scale_of(std::fabs(a));
-    if (std::fabs(a) < kZeroBand && std::fabs(b) < kZeroBand) return true;
-    return kRelativeTolerance * scale > difference;
+    return kRelativeTolerance * scale_of(std::fabs(a)) > difference;
+}
+
+// The same band at every magnitude, without the floor: formula values are compared so, and a
+// value below 1e-11 is matched only by one as near to it as the band allows (1e-10·x is not
+// 0). Rounding noise that a formula's own arithmetic makes is judged separately, from the
+// formula (formula_noise.h).
+inline bool relatively_equal(double a, double b) {
+    using namespace tolerance;
+    const double difference = std::fabs(a - b);
+    if (kRelativeTolerance * std::fabs(a) > difference || a == b) return true;
+    const double magnitude = std::fabs(a);
+    if (magnitude > kScales[0]) return kRelativeTolerance * scale_of(magnitude) > difference;
+    if (!(magnitude > 0.0)) return false;
+    // Below the steps, rare enough for the library's logarithm.
+    return kRelativeTolerance * std::pow(10.0, std::floor(std::log10(magnitude)) + 1.0) > difference;
 }
 
 }  // namespace qx::expr

@@ -77,8 +77,9 @@ TEST(Equivalence, NearlyEqualScalesByTheFirstValue) {
     };
     const std::vector<Case> cases = {
         {500, 500.9, true}, {500, 501.5, false}, {5, 5.009, true},   {5, 5.02, false},
-        {1, 1.005, true},   {0, 1e-9, true},     {0.5, 0.5009, true}, {0.5, 0.502, false},
-        {1e-9, 2e-9, true}, {0, 1e-7, false},    {-3, -3.001, true},  {100, 100.9, true},
+        {1, 1.005, true},   {0, 1e-9, false},    {0.5, 0.5009, true}, {0.5, 0.502, false},
+        {1e-9, 2e-9, false}, {0, 1e-7, false},   {-3, -3.001, true},  {100, 100.9, true},
+        {0, 1e-15, true},   {6.67e-11, 6e-11, false}, {1e-9, 1.0009e-9, true}, {1, 1.02, false},
         {1e6, 1000999, true}, {1e6, 1002000, true}, {999999, 1000999, false},
     };
     for (const Case& c : cases) EXPECT_EQ(nearly_equal(c.a, c.b), c.expected) << c.a << " " << c.b;
@@ -93,7 +94,6 @@ TEST(Equivalence, NearlyEqualScaleIsTheFirstStepNotBelowTheValue) {
     const auto stepped = [](double a, double b) {
         double scale = 1e-11;
         while (std::fabs(a) > scale) scale *= 10.0;
-        if (std::fabs(a) < 1e-8 && std::fabs(b) < 1e-8) return true;
         return 0.001 * scale > std::fabs(a - b);
     };
     std::vector<double> values = {0.0, 5e-324, 1e-300, 1e-12, std::numeric_limits<double>::max(),
@@ -174,8 +174,8 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         {"(sin x)" SUP "-1" SUB, "arcsin x", false},
         {"sin" SUP "-1" SUB " x", "arcsin x", true},
         {"tan" SUP "-1" SUB " x", "(tan x)" SUP "-1" SUB, false},
-        // Equal where both have a value, but one has values on both sides of 0 and the other
-        // only on one: ln x² is 2 ln |x|, not 2 ln x.
+        // Equal where both have a value, but one has values where the other has none: ln x² is
+        // 2 ln |x|, not 2 ln x.
         {"ln(x" SUP "2" SUB ")", "2ln x", false},
         {"2ln x", "ln(x" SUP "2" SUB ")", false},
         {"ln(x" SUP "2" SUB ")", "2ln|x|", true},
@@ -190,7 +190,7 @@ TEST(Equivalence, SameexpresLooksAtBothSidesOfZero) {
         // Both defined on the same side only: compared there.
         {ROOT("x") "+" ROOT("x"), "2" ROOT("x"), true},
         {"ln(x-1)", "ln(x-2)", false},
-        // Defined only beyond every usable centre: further centres are searched.
+        // Defined only far from 0: compared near the edge of the domain.
         {ROOT("x-30"), ROOT("x-30"), true},
         {ROOT("x-30"), ROOT("x-31"), false},
         {ROOT("x-300"), ROOT("x-301"), false},

@@ -72,6 +72,105 @@ TEST(EquivalenceVerdicts, Sameexpres) {
     });
 }
 
+// Differences that show only far from 0, and formulas whose domain is far from 0 or narrow:
+// the test points reach beyond 1000, and the domain is searched near its edge.
+TEST(EquivalenceVerdicts, SameexpresReachesFarAndFindsNarrowDomains) {
+    expect_random_verdicts(sameexpres, {
+        {"|x-50|", "50-x", false},
+        {"|x+30|", "x+30", false},
+        {"|x-50|", "|50-x|", true},
+        {"|x-400|", "400-x", false},
+        {"|x+200|", "-x-200", false},
+        {ROOT("x-300"), ROOT("x-300"), true},
+        {ROOT("x-300"), ROOT("x-301"), false},
+        {"ln(x-5000)", "ln(x-5000)", true},
+        {ROOT("x-5000"), ROOT("x-5001"), false},
+        {ROOT("0.0001-x" SUP "2" SUB), ROOT("0.0001-x" SUP "2" SUB), true},
+        {ROOT("0.0001-x" SUP "2" SUB), ROOT("(0.01-x)(0.01+x)"), true},
+        {ROOT("0.0001-x" SUP "2" SUB), "0.01" ROOT("1-10000x" SUP "2" SUB), true},
+        {ROOT("0.0001-x" SUP "2" SUB), ROOT("0.0002-x" SUP "2" SUB), false},
+        {FRAC("-x", ROOT("0.0001-x" SUP "2" SUB)), FRAC("-x", ROOT("0.0001-x" SUP "2" SUB)), true},
+        {FRAC("-x", ROOT("0.0001-x" SUP "2" SUB)), FRAC("x", ROOT("0.0001-x" SUP "2" SUB)), false},
+        {"arcsin 10x", "arcsin(10x)", true},
+        {"arcsin 10x", "arccos 10x", false},
+        {FRAC("10", ROOT("1-100x" SUP "2" SUB)), "10(1-100x" SUP "2" SUB ")" SUP "-" FRAC("1", "2") SUB, true},
+        {"arccos(1000x)", FRAC(PI, "2") "-arcsin(1000x)", true},
+        {ROOT("1-4x" SUP "2" SUB), ROOT("1-2x") ROOT("1+2x"), true},
+        {ROOT("1-4x" SUP "2" SUB), ROOT("(1-2x)(1+2x)"), true},
+    });
+}
+
+// A power after a function's bracket is a power of its value.
+TEST(EquivalenceVerdicts, SameexpresReadsAPowerAfterTheBracketAsThePowerOfTheValue) {
+    expect_random_verdicts(sameexpres, {
+        {"sin(x)" SUP "2" SUB, "(sin x)" SUP "2" SUB, true},
+        {"sin(x)" SUP "2" SUB "+cos(x)" SUP "2" SUB, "1", true},
+        {"ln(x)" SUP "2" SUB, "ln x ln x", true},
+        {"ln(x)" SUP "2" SUB, "ln(x" SUP "2" SUB ")", false},
+        {"cos(2x)" SUP "3" SUB, "cos 2x cos 2x cos 2x", true},
+        {"sin(x)" SUP "-1" SUB, "csc x", true},
+    });
+}
+
+// The domains must agree, not only the values where both have one, on either side of 0.
+TEST(EquivalenceVerdicts, SameexpresComparesDomains) {
+    expect_random_verdicts(sameexpres, {
+        {"ln(x(x-1)(x-2))", "ln x+ln(x-1)+ln(x-2)", false},
+        {"ln(x(x-1))", "ln x+ln(x-1)", false},
+        {ROOT("x(x-1)"), ROOT("x") ROOT("x-1"), false},
+        {"ln|x(x+1)|", "ln|x|+ln|x+1|", true},
+        {"ln(x(x+1))", "ln|x|+ln|x+1|", false},
+        {ROOT("x+1") ROOT("x-1"), ROOT("x" SUP "2" SUB "-1"), false},
+        {"|x+y|", "|x|+|y|", false},
+        {ROOT("xy"), ROOT("x") ROOT("y"), false},
+        // A limit of the arithmetic is no domain: e^1370 overflows, e^-20 is too small a divisor.
+        {"e" SUP "x" SUB "e" SUP "-x" SUB, "1", true},
+        {"x e" SUP "x" SUB, FRAC("x", "e" SUP "-x" SUB), true},
+        {"e" SUP "x" SUP "2" SUB SUB "e" SUP "-x" SUP "2" SUB SUB, "1", true},
+        {"ln(e" SUP "x" SUB ")", "x", true},
+    });
+}
+
+// Values are compared in the grading band at every magnitude; rounding noise that a formula's
+// own arithmetic makes, as in x - x or sin²x + cos²x - 1, and the parser's rounded π, is no
+// difference.
+TEST(EquivalenceVerdicts, SameexpresComparesSmallValuesRelatively) {
+    expect_random_verdicts(sameexpres, {
+        {"10" SUP "-10" SUB "x", "0", false},
+        {"6.67" CDOT "10" SUP "-11" SUB FRAC("xy", "z" SUP "2" SUB), "6.67" CDOT "10" SUP "-11" SUB FRAC("xy", "z"), false},
+        {"6.67" CDOT "10" SUP "-11" SUB FRAC("xy", "z" SUP "2" SUB), "6.67" CDOT "10" SUP "-11" SUB "xyz" SUP "-2" SUB, true},
+        {"6.626" CDOT "10" SUP "-34" SUB "x", "6.626" CDOT "10" SUP "-33" SUB "x", false},
+        {"x", "x+0.000001", false},
+        {"x-x", "0", true},
+        {"x-x", "10" SUP "-15" SUB, false},
+        {"sin" SUP "2" SUB "x+cos" SUP "2" SUB "x-1", "0", true},
+        {"(x+1)" SUP "2" SUB "-x" SUP "2" SUB "-2x-1", "0", true},
+        {"x" SUP "10" SUB "+1-x" SUP "10" SUB, "1", true},
+        {"(a+b)(a-b)", "a" SUP "2" SUB "-b" SUP "2" SUB, true},
+        {"sin 1000x", "sin(1000x+2" PI ")", true},
+        {"sin 1000x", "sin(1000(x+2" PI "))", true},
+        {"sin 1000x", "-sin(1000x+" PI ")", true},
+        {"sin 1000x", "sin(1000x+0.01)", false},
+        {"sin(" PI "x)", "-sin(" PI "(x+1))", true},
+    });
+}
+
+// Formulas with a factorial are compared at whole numbers, beyond 12 too.
+TEST(EquivalenceVerdicts, SameexpresComparesFactorialsAtWholeNumbers) {
+    expect_random_verdicts(sameexpres, {
+        {FRAC("(n+1)" FACT, "n" FACT), "n+1", true},
+        {FRAC("(n+2)" FACT, "n" FACT), "(n+1)(n+2)", true},
+        {FRAC("(n+2)" FACT, "n" FACT), "(n+1)(n+3)", false},
+        {"n(n-1)" FACT, "n" FACT, true},
+        {"(n-15)" FACT, "(n-15)" FACT, true},
+        {"(n-14)(n-15)" FACT, "(n-14)" FACT, true},
+        {"(n-15)" FACT, "(n-16)" FACT, false},
+        {"(n-30)" FACT, "(n-30)" FACT, true},
+        {FRAC("n" FACT, "k" FACT "*(n-k)" FACT), FRAC("n" FACT, "(n-k)" FACT "*k" FACT), true},
+        {FRAC("n" FACT, "k" FACT "*(n-k)" FACT), FRAC("n" FACT, "k" FACT "*(n-k+1)" FACT), false},
+    });
+}
+
 TEST(EquivalenceVerdicts, Samedintegrals) {
     expect_random_verdicts(samedintegrals, {
         {INTEGRAL("2", "x" SUP "2" SUB "dx", "0"), FRAC("8", "3"), true},
@@ -403,7 +502,7 @@ TEST(EquivalenceVerdicts, Isreduced) {
 TEST(EquivalenceVerdicts, EqAndTheSetComparisons) {
     const std::vector<std::tuple<double, double, bool>> reals = {
         {1000, 1000.5, true}, {0.1, 0.1001, true}, {0.1, 0.102, false}, {3, 3.001, true},
-        {-2, 2, false},       {0, 1e-9, true},     {1e-9, 0, true},     {0, 0.001, false},
+        {-2, 2, false},       {0, 1e-9, false},    {1e-9, 0, false},     {0, 0.001, false},
         {123456, 123500, true}, {2.5, 2.6, false}, {-7, -7.0001, true}, {1e-4, 2e-4, false},
         {42, 42, true},       {0.5, -0.5, false},  {99, 100, false},
     };

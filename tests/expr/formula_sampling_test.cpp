@@ -1,6 +1,6 @@
 // Formulas sampled in blocks must behave exactly as formulas evaluated one point at a time by
 // the tree walk: the same value (to the bit) or no value at every point, and, for the sampling
-// of a pair, the same verdict, tally, letters and generator state afterwards.
+// of a pair, the same verdict, tally and letters afterwards.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,8 @@
 
 #include "expr/compiled_formula.h"
 #include "expr/expr.h"
+#include "expr/formula_noise.h"
+#include "expr/formula_points.h"
 #include "expr/formula_sampling.h"
 #include "expr_test_helpers.h"
 
@@ -131,113 +133,147 @@ TEST(CompiledFormula, LeavesWhatOnlyTheTreeWalkEvaluatesToIt) {
     EXPECT_FALSE(steps.compile(*sum));
 }
 
-// The one-point-at-a-time sampling the blocks must reproduce.
-struct Reference {
-    const equivalence::ParsedPair& pair;
-    FormulaContext& context;
-    RandomGenerator& random;
-    equivalence::SampleTally& tally;
-
-    // 0 agree, 1 differ, 2 not compared.
-    int compare(std::size_t side) {
-        const double a = evaluate_tree(context, *pair.first.tree);
-        const bool a_defined = !context.undefined;
-        const double b = evaluate_tree(context, *pair.second.tree);
-        const bool b_defined = !context.undefined;
-        if (a_defined) tally.defined[0][side] = true;
-        if (b_defined) tally.defined[1][side] = true;
-        if (a_defined != b_defined) tally.only_one_defined[side] = true;
-        if (!a_defined || !b_defined) return 2;
-        if (!nearly_equal(a, b)) return 1;
-        ++tally.matches;
-        return 0;
-    }
-
-    bool centres(const std::vector<double>& list) {
-        for (double centre : list) {
-            for (int point = 0; point < 3; ++point) {
-                for (int i = 0; i < pair.slot_count; ++i)
-                    context.variables[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])] =
-                        random.next() * (1.0 / 65534) + centre - 0.25;
-                const int verdict = compare(centre < 0 ? 1 : 0);
-                if (verdict == 1) return false;
-                if (verdict == 2) break;
-            }
-        }
-        return true;
-    }
-
-    bool whole_numbers() {
-        for (int point = 0; point < 30; ++point) {
-            for (int i = 0; i < pair.slot_count; ++i)
-                context.variables[static_cast<std::size_t>(pair.slots[static_cast<std::size_t>(i)])] =
-                    random.next() % 13;
-            if (compare(0) == 1) return false;
-        }
-        return true;
-    }
-};
-
-bool same_tally(const equivalence::SampleTally& a, const equivalence::SampleTally& b) {
-    return a.matches == b.matches && a.defined == b.defined && a.only_one_defined == b.only_one_defined;
-}
-
-TEST(FormulaSampling, BlocksDrawAndTallyAsPointsOneAtATime) {
-    const std::vector<double> centres = {20,  0.5, -10, -0.5, 0.8, -0.8, 2.5, -2.5, 10, -20, 0.3, -0.3,
-                                         5,   -5,  25,  -25,  30,  30.2, 31,  -31,  32, 40,  -40, 64};
+// A block compared through the compiled steps must give what the tree walk gives at every
+// point: the same verdict, tally and states, and the same letters left in the variables.
+TEST(FormulaSampling, BlocksCompareAsTheTreeWalkDoes) {
     std::vector<std::pair<std::string, std::string>> pairs = {
-        {"x", "x"}, {"x", "x+1"}, {ROOT("x-30"), ROOT("x-31")}, {ROOT("x-20"), ROOT("x-20")},
-        {ROOT("20-x"), ROOT("|20-x|")}, {"ln x", "ln x"}, {"ln(x" SUP "2" SUB ")", "2ln x"},
-        {FRAC("1", "x-0.5"), FRAC("1", "x-0.5")}, {ROOT("x-10") "y", "y" ROOT("x-10")},
-        {ROOT("x-2.5+y"), ROOT("y+x-2.5")}, {"tan(10x)", "tan(10x)"}, {ROOT("sin(8x)"), ROOT("sin(8x)")},
-        {"ln(x-0.4)", "ln(x-0.6)"}, {"n" FACT, "n" FACT}, {"(n+1)" FACT, "(n+1)n" FACT},
-        {FRAC("n" FACT, "(n-2)" FACT), "n" SUP "2" SUB "+n"}, {FRAC("1", "n-3") "n" FACT, "n" FACT FRAC("1", "n-3")},
-        // Integrals are walked as trees; the letters of function names are drawn but not read.
-        {INTEGRAL("x", "t dt", "0"), FRAC("x" SUP "2" SUB, "2")}, {INTEGRAL("x", "cos t dt", "0"), "sin x"},
-        {"sin x+cos y", "cos y+sin x"}, {"exp(ln(x))", "x"},
+        {"x", "x"}, {"x", "x+1"}, {ROOT("x-30"), ROOT("x-31")}, {ROOT("20-x"), ROOT("|20-x|")},
+        {"ln(x" SUP "2" SUB ")", "2ln x"}, {FRAC("1", "x-0.5"), FRAC("1", "x-0.5")}, {ROOT("x-10") "y", "y" ROOT("x-10")},
+        {"tan(10x)", "tan(10x)"}, {ROOT("sin(8x)"), ROOT("sin(8x)")}, {"n" FACT, "n" FACT},
+        {FRAC("n" FACT, "(n-2)" FACT), "n" SUP "2" SUB "-n"}, {"sin x+cos y", "cos y+sin x"},
+        {"sin" SUP "2" SUB "x+cos" SUP "2" SUB "x-1", "0"}, {"e" SUP "x" SUB "e" SUP "-x" SUB, "1"},
     };
     std::mt19937 random(3);
     for (int n = 0; n < 400; ++n) {
         const std::string a = random_formula(random, 1 + n % 4);
         pairs.push_back({a, n % 3 == 0 ? a : random_formula(random, 1 + n % 4)});
     }
-    int sampled = 0;
-    int equal = 0;
+    int compared = 0;
+    int agreed = 0;
     for (const auto& [first, second] : pairs) {
-        for (std::uint32_t seed : {1u, 977u, 40213u}) {
-            FormulaContext block_context;
-            FormulaContext point_context;
+        for (const equivalence::PointTable* table : {&equivalence::kRealPoints, &equivalence::kWholeNumberPoints}) {
+            FormulaContext steps_context;
+            FormulaContext walk_context;
             NodePool pool;
-            std::optional<equivalence::ParsedPair> pair =
-                equivalence::parse_pair(block_context, first, second, 200, pool);
+            std::optional<equivalence::ParsedPair> pair = equivalence::parse_pair(steps_context, first, second, 200, pool);
             if (!pair) continue;
             equivalence::CompiledPair compiled;
             equivalence::compile_pair(*pair, compiled);
-            RandomGenerator block_random;
-            RandomGenerator point_random;
-            block_random.seed(seed);
-            point_random.seed(seed);
-            equivalence::SampleTally block_tally;
-            equivalence::SampleTally point_tally;
-            Reference reference{*pair, point_context, point_random, point_tally};
-            const bool factorial = first.find(FACT) != std::string::npos || second.find(FACT) != std::string::npos;
-            const bool block_verdict =
-                factorial ? equivalence::sample_whole_numbers(block_context, block_random, *pair, block_tally)
-                          : equivalence::sample_centres(block_context, block_random, *pair, centres, block_tally);
-            const bool point_verdict = factorial ? reference.whole_numbers() : reference.centres(centres);
+            PointBlock block;
+            equivalence::fill_from_table(steps_context, *pair, *table, 1.0, block);
+            equivalence::SampleTally steps_tally;
+            equivalence::BlockStates steps_states{};
+            const bool steps_verdict = equivalence::compare_block(steps_context, *pair, block,
+                                                                  equivalence::DomainRule::compare, steps_tally, steps_states);
+            pair->first.steps = nullptr;
+            pair->second.steps = nullptr;
+            equivalence::SampleTally walk_tally;
+            equivalence::BlockStates walk_states{};
+            const bool walk_verdict = equivalence::compare_block(walk_context, *pair, block,
+                                                                 equivalence::DomainRule::compare, walk_tally, walk_states);
             const std::string shown = visible(first) + " | " + visible(second);
-            ASSERT_EQ(block_verdict, point_verdict) << shown;
-            ASSERT_TRUE(same_tally(block_tally, point_tally)) << shown;
-            ASSERT_EQ(block_random.state(), point_random.state()) << shown;
-            ASSERT_EQ(block_context.variables, point_context.variables) << shown;
-            ++sampled;
-            equal += block_verdict;
+            ASSERT_EQ(steps_verdict, walk_verdict) << shown;
+            ASSERT_EQ(steps_tally.matches, walk_tally.matches) << shown;
+            ASSERT_EQ(steps_tally.domains_differ, walk_tally.domains_differ) << shown;
+            if (steps_verdict) {
+                ASSERT_EQ(steps_states, walk_states) << shown;
+            }
+            for (int k = 0; k < pair->read_count; ++k) {
+                const auto slot = static_cast<std::size_t>(pair->read[static_cast<std::size_t>(k)]);
+                ASSERT_EQ(steps_context.variables[slot], walk_context.variables[slot]) << shown;
+            }
+            ++compared;
+            agreed += steps_verdict && steps_tally.matches > 0;
         }
     }
     // The pairs reach both verdicts, often.
-    EXPECT_GT(sampled, 900);
-    EXPECT_GT(equal, 200);
-    EXPECT_LT(equal, sampled - 200);
+    EXPECT_GT(compared, 600);
+    EXPECT_GT(agreed, 150);
+    EXPECT_LT(agreed, compared - 150);
+}
+
+// The estimate at x: the value as the tree walk gives it, the noise and the lack.
+PointEstimate estimate(const std::string& text, double x) {
+    FormulaContext context;
+    ExprTree tree = parse_formula(context, text);
+    EXPECT_FALSE(context.syntax_error) << visible(text);
+    context.variables[static_cast<std::size_t>('x' - 'a')] = x;
+    const PointEstimate result = estimate_at(context, *tree);
+    const double walked = evaluate_tree(context, *tree);
+    EXPECT_EQ(result.lack == Lack::none, !context.undefined) << visible(text);
+    if (!context.undefined) {
+        EXPECT_EQ(result.value, walked) << visible(text);
+    }
+    return result;
+}
+
+// The noise bounds how far the value lies from the exact one, without swallowing it whole.
+TEST(FormulaNoise, BoundsTheRoundingOfTheValue) {
+    struct Case {
+        std::string text;
+        double x;
+        double exact;
+        double largest_noise;
+    };
+    const std::vector<Case> cases = {
+        {"x-x", 20.3, 0.0, 0.0},
+        {"3x", 0.5, 1.5, 1e-15},
+        {"sin ~", 0, 0.0, 1e-9},  // the parser's π is 3.141592654
+        {"(x+1)" SUP "2" SUB "-x" SUP "2" SUB "-2x-1", 1000.3, 0.0, 1e-8},
+        {"sin" SUP "2" SUB "x+cos" SUP "2" SUB "x-1", 1370.1, 0.0, 1e-14},
+        {"sin(1000(x+2~))", 0.7, std::sin(700.0), 1e-5},
+        {"x+0.1", 1.0, 1.1, 1e-15},
+        {ROOT("x") "-1", 1.0 + 0x1p-40, 0x1p-40 / (std::sqrt(1.0 + 0x1p-40) + 1.0), 1e-15},
+        {"ln(x)", 1.0 + 0x1p-30, std::log1p(0x1p-30), 1e-24},
+    };
+    for (const Case& c : cases) {
+        const PointEstimate result = estimate(c.text, c.x);
+        ASSERT_EQ(result.lack, Lack::none) << visible(c.text);
+        EXPECT_LE(std::fabs(result.value - c.exact), result.noise + 1e-15 * std::fabs(c.exact)) << visible(c.text);
+        EXPECT_LE(result.noise, c.largest_noise) << visible(c.text);
+    }
+}
+
+// A formula lacks a value by its domain where mathematics gives it none, and only by a limit
+// where the arithmetic stops short.
+TEST(FormulaNoise, TellsDomainsFromLimitsOfTheArithmetic) {
+    const std::vector<std::tuple<std::string, double, Lack>> cases = {
+        {ROOT("x"), -1.0, Lack::domain},
+        {"ln x", -1.0, Lack::domain},
+        {"ln(x-x)", 3.0, Lack::domain},
+        {FRAC("1", "x-x"), 3.0, Lack::domain},
+        {"x" SUP "-1" SUB, 0.0, Lack::domain},
+        {"x" SUP "0.5" SUB, -2.0, Lack::domain},
+        {"arcsin x", 2.0, Lack::domain},
+        {"arcsec x", 0.5, Lack::domain},
+        {"x" FACT, -1.0, Lack::domain},
+        {"ln(x)+" ROOT("x"), -4.0, Lack::domain},
+        {"ln x", 1e-7, Lack::limit},
+        {FRAC("1", "x"), 1e-7, Lack::limit},
+        {"e" SUP "x" SUB, 1370.0, Lack::limit},
+        {"exp x", 200.0, Lack::limit},
+        {FRAC("1", "e" SUP "-x" SUB), 800.0, Lack::limit},
+        {"x" FACT, 14.0, Lack::limit},
+        {"tan x", 1.570796327, Lack::limit},
+        // Within its noise of the edge, a radicand may be 0 as well as negative.
+        {ROOT("x" SUP "2" SUB "-2x+1"), 1.0 + 1e-9, Lack::none},
+        {ROOT("0.3-0.1-0.2"), 0.0, Lack::limit},
+    };
+    for (const auto& [text, x, lack] : cases) EXPECT_EQ(estimate(text, x).lack, lack) << visible(text) << " at " << x;
+}
+
+// Gaps at single points, the poles of tan x among them, are never test points.
+TEST(FormulaPoints, NoPointIsNearASimpleNumber) {
+    constexpr double kHalfPi = 1.5707963267948966;
+    for (const equivalence::PointRow& row : equivalence::kRealPoints) {
+        int negative = 0;
+        for (const double value : row) {
+            negative += value < 0;
+            EXPECT_GT(std::fabs(value * 2 - std::round(value * 2)) / 2, 1e-5) << value;
+            EXPECT_GT(std::fabs(value / kHalfPi - std::round(value / kHalfPi)) * kHalfPi, 1e-5) << value;
+        }
+        EXPECT_EQ(negative, equivalence::kTablePoints / 2);
+    }
 }
 
 }  // namespace

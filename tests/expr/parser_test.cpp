@@ -54,7 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"(tan(x))" SUP "-1" SUB, "(tan(x) ^ (-1 * 1))"},
         TreeCase{"sin" SUP "-2" SUB " x", "(sin(x) ^ (-1 * 2))"},
         TreeCase{"(sin" SUP "-1" SUB " x)" SUP "-1" SUB, "((arcsin(x) ^ 1) ^ (-1 * 1))"},
-        TreeCase{"sin(x)" SUP "2" SUB, "sin((x ^ 2))"},
+        // An exponent after a function's bracket is a power of its value; a degree sign there
+        // still measures the argument.
+        TreeCase{"sin(x)" SUP "2" SUB, "(sin(x) ^ 2)"}, TreeCase{"ln(x)" SUP "2" SUB "+1", "((ln(x) ^ 2) + 1)"},
+        TreeCase{"2cos(2x)" SUP "3" SUB, "(2 * (cos((2 * x)) ^ 3))"},
+        TreeCase{"-ln[x+1]" SUP "2" SUB, "(-1 * (ln((x + 1)) ^ 2))"},
+        TreeCase{"sin(x)" SUP "-1" SUB, "(sin(x) ^ (-1 * 1))"},
+        TreeCase{"sin" SUP "2" SUB "(x)" SUP "3" SUB, "((sin(x) ^ 2) ^ 3)"},
+        TreeCase{"ln sin(x)" SUP "2" SUB, "ln((sin(x) ^ 2))"}, TreeCase{"sin(30)" DEG, "sin((30 * 0.017453292))"},
+        TreeCase{"sin|x|" SUP "2" SUB, "sin((abs(x) ^ 2))"},
         TreeCase{"sin x" SUP "2" SUB, "sin((x ^ 2))"}, TreeCase{"sin 2x", "sin((2 * x))"},
         TreeCase{"sin x cos x", "(sin(x) * cos(x))"}, TreeCase{"sin xcos x", "sin((x * cos(x)))"},
         TreeCase{"ln x+1", "(ln(x) + 1)"}, TreeCase{"sin 30" DEG, "sin((30 * 0.017453292))"},

@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"~r" SUP "2" SUB, "~r" SUP "2" SUB},
         // Functions and other structures.
         PrintCase{"sin" SUP "2" SUB " x", "sin" SUP "2" SUB "(x)"},
+        PrintCase{"ln(x)" SUP "2" SUB, "ln" SUP "2" SUB "(x)"}, PrintCase{"sin(x" SUP "2" SUB ")", "sin(x" SUP "2" SUB ")"},
         PrintCase{"sin" SUP "-1" SUB " x", "arcsin(x)"}, PrintCase{"ln x+1", "ln(x) + 1"},
         PrintCase{"(sin x)" SUP "-1" SUB, FRAC("1", "sin(x)")},
         PrintCase{"sin x cos x", "sin(x)cos(x)"}, PrintCase{"e" SUP "x" SUB, "e" SUP "x" SUB},

@@ -24,7 +24,7 @@ public:
         if (depth <= 0 || pick(4) == 0) return atom();
         const std::string a = formula(depth - 1);
         const std::string b = formula(depth - 1);
-        switch (pick(18)) {
+        switch (pick(19)) {
             case 0: return a + "+" + b;
             case 1: return a + "-" + b;
             case 2: return a + "(" + b + ")";
@@ -42,6 +42,7 @@ public:
             case 14: return "\xBA\x81" + a + "\r" + b + " dx\r0\x82";
             case 15: return "tan" SUP "-1" SUB " " + a;
             case 16: return "-" + a;
+            case 17: return "cos(" + a + ")" SUP + atom() + SUB;
             default: return a + " - (" + b + ")";
         }
     }

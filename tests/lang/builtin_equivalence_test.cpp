@@ -152,13 +152,12 @@ TEST(BuiltinEquivalence, AntiderivativesListsAndNumbers) {
     });
 }
 
-TEST(BuiltinEquivalence, TestPointsDrawFromTheRunsGenerator) {
-    // sameexpres of x and x (written with a blank: 'x' alone is a char) draws one value for
-    // each of its thirty test points, three around each of the ten centres.
+TEST(BuiltinEquivalence, TestPointsLeaveTheRunsGeneratorAlone) {
+    // sameexpres and samedintegrals take their test points from fixed tables, so that a verdict
+    // is the same at every clock; the draw after them is the run's first.
     RandomGenerator expected;
     expected.seed(static_cast<uint32_t>(testing::kTestClock) & 0xFFFF);
-    for (int i = 0; i < 30; ++i) expected.next();
-    EXPECT_EQ(run_body("f := sameexpres(' x', ' x'); text1 := st(randint(0, 32767));"),
+    EXPECT_EQ(run_body("f := sameexpres(' x', ' x'); f := samedintegrals(' x', ' x'); text1 := st(randint(0, 32767));"),
               std::to_string(expected.next()));
 }
 
