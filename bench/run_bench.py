@@ -124,7 +124,7 @@ def bench_equivalence(pairs):
 
     def measure_ours():
         out = run([os.path.join(BUILD, "qxbench"), "--benchmark_format=json", "--benchmark_min_time=0.2",
-                   "--benchmark_repetitions=5"], env=dict(os.environ, QX_BENCH_PAIRS=table))
+                   "--benchmark_repetitions=5", "--benchmark_filter=BM_Sameexpres$"], env=dict(os.environ, QX_BENCH_PAIRS=table))
         runs = [b for b in json.loads(out.stdout)["benchmarks"] if b.get("run_type", "iteration") == "iteration"]
         # Wall time per check, as the anchors' figures are.
         unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[runs[0]["time_unit"]]
