@@ -87,6 +87,35 @@ TEST(EquivalenceVerdicts, Samedintegrals) {
         {INTEGRAL("1", "e" SUP "x" SUB "dx", "0"), "e-1", true},
         {INTEGRAL("1", "e" SUP "x" SUB "dx", "0"), "e", false},
         {INTEGRAL("4", ROOT("x") "dx", "0"), FRAC("16", "3"), true},
+        // The markup's differential sign reads as the typed dx.
+        {INTEGRAL("2", "x" SUP "2" SUB "\xD2" "x", "0"), INTEGRAL("2", "x" SUP "2" SUB "dx", "0"), true},
+        {INTEGRAL("2", "x" SUP "2" SUB " \xD2" "x", "0"), FRAC("8", "3"), true},
+        // Oscillating integrands.
+        {INTEGRAL("10" PI, "sin x dx", "0"), "0", true},
+        {INTEGRAL("1", "cos(50x)dx", "0"), FRAC("sin 50", "50"), true},
+        {INTEGRAL("1", "cos(50x)dx", "0"), "0", false},
+        {INTEGRAL("20" PI, "(sin x)" SUP "2" SUB "dx", "0"), "10" PI, true},
+        // Improper integrals that have a value: a singularity at an end or inside, an
+        // infinite limit.
+        {INTEGRAL("1", FRAC("1", ROOT("x")) "dx", "0"), "2", true},
+        {INTEGRAL("1", FRAC("1", ROOT("x")) "dx", "0"), "2.1", false},
+        {INTEGRAL("1", "ln x dx", "0"), "-1", true},
+        {INTEGRAL("8", FRAC("1", ROOT("|x|")) "dx", "-1"), "2+2" ROOT("8"), true},
+        {INTEGRAL(INF, "e" SUP "-x" SUB "dx", "0"), "1", true},
+        {INTEGRAL(INF, FRAC("1", "x" SUP "2" SUB) "dx", "1"), "1", true},
+        {INTEGRAL(INF, FRAC("1", "x" SUP "2" SUB) "dx", "1"), INTEGRAL("1", FRAC("1", ROOT("x")) "dx", "0") "-1", true},
+        {INTEGRAL(INF, FRAC("1", "1+x" SUP "2" SUB) "dx", "-" INF), PI, true},
+        {INTEGRAL(INF, "e" SUP "-2x" SUB "dx", "0"), "1", false},
+        // A divergent integral has no value: it matches nothing, not 0, not itself.
+        {INTEGRAL("1", FRAC("1", "x") "dx", "-1"), "0", false},
+        {INTEGRAL("1", FRAC("1", "x") "dx", "0"), "0", false},
+        {INTEGRAL("1", FRAC("1", "x") "dx", "0"), INTEGRAL("1", FRAC("1", "x") "dx", "0"), false},
+        {INTEGRAL(INF, FRAC("1", "x") "dx", "1"), INF, false},
+        {"0", INTEGRAL("1", FRAC("1", "x" SUP "2" SUB) "dx", "-1"), false},
+        // With a letter in a limit, compared at the test points.
+        {INTEGRAL("a", "x dx", "0"), FRAC("a" SUP "2" SUB, "2"), true},
+        {INTEGRAL("a", "x dx", "0"), "a" SUP "2" SUB, false},
+        {INTEGRAL("1", "ax dx", "0"), FRAC("a", "2"), true},
     });
 }
 
