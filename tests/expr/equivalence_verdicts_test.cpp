@@ -14,6 +14,8 @@ namespace {
 using testing::visible;
 
 #define MATRIX(rows) "\x81" rows "\x82"
+#define SYSTEM(rows) "\x0E\x81" rows "\x82\x0F"
+#define SLOT "\x1C"
 #define PI "~"
 
 struct Pair {
@@ -177,6 +179,14 @@ TEST(EquivalenceVerdicts, Samelinearsys) {
         {"x+y=2", "x+y=2,x+y=3", false},
         {"x+y=2,x+y=3", "x+y=5,x+y=6", true},
         {"x+y=3,x-y=1", "x+y=3", false},
+        // What Tab or Enter leaves at the end of the editor's template, and a row of it left
+        // empty, adds no equation; the cells of a row make one equation.
+        {SYSTEM("x+y=3\rx-y=1\t" SLOT), "x=2,y=1", true},
+        {SYSTEM("x+y=3\t" SLOT "\rx-y=1\r"), SYSTEM("x+y=3\rx-y=1"), true},
+        {SYSTEM("x+y\t=3\rx-y\t=1"), "x=2,y=1", true},
+        {SYSTEM("x+y=3\r" SLOT), "x+y=3", true},
+        {SYSTEM("x+y=3\r" SLOT), SYSTEM("x+y=3\rx-y=1"), false},
+        {SYSTEM("x+" SLOT "=3\rx-y=1"), SYSTEM("x+y=3\rx-y=1"), false},
     });
 }
 
@@ -239,6 +249,20 @@ TEST(EquivalenceVerdicts, Samematrix) {
         {MATRIX("0\t0\r0\t0"), MATRIX("0\t0\r0\t0"), true},
         {MATRIX("1-1\t2"), MATRIX("0\t2"), true},
         {MATRIX("1\t2\r3\t4") ".", MATRIX("1\t2\r3\t4"), true},
+        // Empty cells and rows at the end, as a Tab or Enter at the end of the editor's template
+        // or a template row left empty leave them, are no part of the matrix, on either side.
+        {"(" MATRIX("1\t2\r3\t4\t" SLOT) ")", "(" MATRIX("1\t2\r3\t4") ")", true},
+        {MATRIX("1\t2\r3\t4\r"), MATRIX("1\t2\r3\t4"), true},
+        {MATRIX("1\t2\t" SLOT "\r3\t4\t" SLOT), MATRIX("1\t2\r3\t4"), true},
+        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r3\t4\t" SLOT "\r"), true},
+        {MATRIX("1\t2\r" SLOT), MATRIX("1\t2"), true},
+        {MATRIX("1\t2\r" SLOT), MATRIX("1\t2\r3\t4"), false},
+        // An empty cell or row is not 0, and one before a filled one stays.
+        {MATRIX("1\t2\r3\t4\r"), MATRIX("1\t2\r3\t4\r0\t0"), false},
+        {MATRIX("1\t" SLOT "\r3\t4"), MATRIX("1\t0\r3\t4"), false},
+        {MATRIX(SLOT "\t1"), MATRIX("0\t1"), false},
+        {MATRIX("1\t2\r\r3\t4"), MATRIX("1\t2\r3\t4"), false},
+        {MATRIX(SLOT "\r" SLOT), MATRIX(SLOT "\r" SLOT), false},
     });
 }
 
