@@ -72,6 +72,7 @@ struct ExprNode {
     NodeKind kind = NodeKind::limits;
     bool pooled = false;  // the storage belongs to a NodePool
     IntegralValue integral_value = IntegralValue::unknown;  // integral nodes only
+    std::uint32_t integral_samples = 0;  // the samples an integral node's evaluations have taken
     ExprTree left;
     ExprTree right;
 };

@@ -20,15 +20,19 @@ using arithmetic::kNoValue;
 
 // The number the formula reader gives the infinity sign: a limit of this size is infinite.
 constexpr double kInfinitySign = 1000000.0;
-// The samples one integral may take, those of the integrals inside its integrand included:
-// over three times what one integral takes before the pieces of its halves run out, so that an integral
-// inside another settles where both are smooth, while two nested integrals that never settle
-// stop after milliseconds instead of multiplying their costs.
-constexpr int kMostSamples = 60000;
+// The samples one evaluation of an integral may take, those of the integrals inside its
+// integrand included: over three times what one integral takes before the pieces of its halves
+// run out, so that an integral inside another settles where both are smooth, while two nested
+// integrals that never settle stop after milliseconds instead of multiplying their costs.
+constexpr std::uint32_t kMostSamples = 40000;
+// The samples all evaluations of one integral node may take: the equivalence tests evaluate a
+// formula at up to some hundreds of points, and an integral that follows the letters and never
+// settles must not cost seconds. A smooth integral takes a few dozen samples a point.
+constexpr std::uint32_t kMostSamplesPerNode = 200000;
 
 // The samples left to an integral and the integrals inside it.
 struct SampleBudget {
-    int left = kMostSamples;
+    std::uint32_t left = 0;
 };
 
 std::optional<double> integrate_within(FormulaContext& context, ExprNode& integral, SampleBudget& budget);
@@ -213,8 +217,11 @@ std::optional<double> integrate_within(FormulaContext& context, ExprNode& integr
 }  // namespace
 
 std::optional<double> integrate(FormulaContext& context, ExprNode& integral) {
-    SampleBudget budget;
-    return integrate_within(context, integral, budget);
+    SampleBudget budget{std::min(kMostSamples, kMostSamplesPerNode - integral.integral_samples)};
+    const std::uint32_t granted = budget.left;
+    const std::optional<double> value = integrate_within(context, integral, budget);
+    integral.integral_samples += granted - budget.left;
+    return value;
 }
 
 }  // namespace qx::expr

@@ -35,10 +35,15 @@ constexpr std::array<double, 3> kGaussWeights = {
     0.381830050505118944950369775488975};
 constexpr double kGaussCentreWeight = 0.417959183673469387755102040816327;
 
-// Enough pieces for a singularity at an end or inside resolved to the last bits of a double,
-// or for an oscillation of some hundreds of periods; at 15 samples a piece an integrand of a
-// few dozen nodes still costs a few milliseconds when it never settles.
-constexpr std::size_t kMostPieces = 300;
+// Enough pieces for a singularity at an end resolved to the last bits of a double, or for an
+// oscillation of a hundred periods; at 15 samples a piece an integrand of a few dozen nodes
+// still costs a millisecond or two when it never settles.
+constexpr std::size_t kMostPieces = 200;
+// A piece with a sample without a value is halved, so that the point is passed: a gap at one
+// point (sin t / t at 0) takes a piece or two. An integrand without values on a stretch of the
+// range leaves a piece without values at every halving there; once this many pieces have
+// lacked values, it has no integral.
+constexpr int kMostPiecesWithoutValue = 24;
 // The integral is settled when the errors together are below this fraction of its value,
 // ten thousand times finer than grading compares...
 constexpr double kRelativeTarget = 1e-7;
@@ -133,12 +138,15 @@ Totals totals_of(const std::vector<Piece>& pieces) {
     return totals;
 }
 
+bool has_value(const Piece& piece) { return std::isfinite(piece.error); }
+
 }  // namespace
 
 std::optional<Quadrature> integrate_unit_range(const UnitIntegrand& f) {
     std::vector<Piece> pieces;  // a heap with the largest error on top
     pieces.reserve(kMostPieces);
     pieces.push_back(measure(f, 0.0, 1.0));
+    int without_value = has_value(pieces.back()) ? 0 : 1;
     for (;;) {
         const Totals totals = totals_of(pieces);
         if (totals.settled()) return Quadrature{totals.value, totals.magnitude};
@@ -150,6 +158,7 @@ std::optional<Quadrature> integrate_unit_range(const UnitIntegrand& f) {
         // A piece too narrow to halve is as far as the doubles go: it never settles.
         if (!(worst.lo < middle && middle < worst.hi)) return std::nullopt;
         for (const Piece& half : {measure(f, worst.lo, middle), measure(f, middle, worst.hi)}) {
+            if (!has_value(half) && ++without_value > kMostPiecesWithoutValue) return std::nullopt;
             pieces.push_back(half);
             std::push_heap(pieces.begin(), pieces.end(), larger_error_last);
         }
