@@ -1,7 +1,8 @@
-// Definite integrals: the limits read, the range mapped onto [0, 1] (through a substitution
-// for an infinite limit and one that softens singularities at the ends), the integrand walked
-// on its functions' true domains, and the value of an integral that reads no variable but its
-// own kept for the next evaluation.
+// Definite integrals: the limits read, the range cut in two halves each mapped onto [0, 1]
+// from its limit (through a substitution for an infinite limit and one that softens
+// singularities at the ends), the integrand walked on its functions' true domains, the samples
+// of an integral and the integrals inside it held to a budget, and the value of an integral
+// that reads no variable but its own kept for the next evaluation.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
