@@ -82,7 +82,8 @@ bool reads_outside(const ExprNode* node, std::uint32_t allowed) {
         return node->variable >= 0 && (allowed & (1u << node->variable)) == 0;
     if (node->kind == NodeKind::integral && node->right) {
         const auto own = static_cast<int>(node->right->value);
-        return reads_outside(node->right.get(), allowed) || reads_outside(node->left.get(), allowed | (1u << own));
+        const std::uint32_t own_bit = own >= 0 && own < kVariableCount ? 1u << own : 0u;
+        return reads_outside(node->right.get(), allowed) || reads_outside(node->left.get(), allowed | own_bit);
     }
     return reads_outside(node->left.get(), allowed) || reads_outside(node->right.get(), allowed);
 }
