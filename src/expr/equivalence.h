@@ -55,7 +55,8 @@ std::string_view strip_protected_prefix(std::string_view text);
 // by its domain.
 bool sameexpres(FormulaContext& context, RandomGenerator& random, std::string_view first,
                 std::string_view second);
-// Definite integrals are evaluated as formulas, so this is sameexpres.
+// Definite integrals are evaluated as formulas, so this is sameexpres; a divergent integral
+// has no value and matches nothing.
 bool samedintegrals(FormulaContext& context, RandomGenerator& random, std::string_view first,
                     std::string_view second);
 // sameexpres holds and every factor of the first formula that is not constant is a constant
@@ -68,15 +69,17 @@ bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_v
 // Two equations l = r in x and y whose difference formulas l-(r) are proportional.
 bool samelinequat(FormulaContext& context, std::string_view first, std::string_view second);
 // Two systems of linear equations (separated by line breaks or commas, or typed in the
-// editor's system template) with the same reduced row echelon form.
+// editor's system template, empty rows and cells skipped) with the same reduced row echelon
+// form.
 bool samelinearsys(FormulaContext& context, std::string_view first, std::string_view second);
 
 // The constants of the two texts match as sets (at most 10 a side).
 bool sameconstants(FormulaContext& context, std::string_view first, std::string_view second);
 // The coordinates inside the first parenthesised point agree in order.
 bool samepoints(FormulaContext& context, std::string_view first, std::string_view second);
-// The two matrices (up to ten by ten) have the same rows and columns and agree entry by entry;
-// texts without a matrix compare their numbers in order.
+// The two matrices (up to ten by ten, empty cells and rows at the end dropped) have the same
+// rows and columns and agree entry by entry; texts without a matrix compare their numbers in
+// order.
 bool samematrix(FormulaContext& context, std::string_view first, std::string_view second);
 
 // The unions of the intervals written in the two texts agree.

@@ -145,9 +145,24 @@ std::string_view list_part(std::string_view text) {
     return open == std::string_view::npos ? text : text.substr(open + 1);
 }
 
+// Whether a cell holds nothing but blanks and empty template slots.
+bool is_empty_cell(const std::string& cell) {
+    return cell.find_first_not_of(" \x1C") == std::string::npos;
+}
+
+// Drops what a Tab or Enter at the end of the editor's matrix template leaves: the empty cells
+// that end a row, then the rows left empty at the end of the matrix. An empty cell before a
+// filled one stays, and does not read as an entry.
+void drop_empty_ends(Cells& rows) {
+    for (std::vector<std::string>& row : rows)
+        while (!row.empty() && is_empty_cell(row.back())) row.pop_back();
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+}
+
 // The cells of the first matrix in the text, row by row: the text between its 0x81 and the
 // matching 0x82, rows split at 0x0D and cells at 0x09 outside any structure nested in a cell
-// (an integral's limits). Nothing without a whole matrix, or beyond ten rows or columns.
+// (an integral's limits), without empty cells and rows at the ends. Nothing without a whole
+// matrix, without a filled cell, or beyond ten rows or columns.
 std::optional<Cells> matrix_cells(std::string_view text) {
     const std::size_t open = text.find(static_cast<char>(mathtext::MT_MATRIX_OPEN));
     if (open == std::string_view::npos) return std::nullopt;
@@ -166,8 +181,11 @@ std::optional<Cells> matrix_cells(std::string_view text) {
         } else {
             rows.back().back() += text[i];
         }
-        if (rows.size() > kMaxMatrixSide || rows.back().size() > kMaxMatrixSide) return std::nullopt;
     }
+    drop_empty_ends(rows);
+    if (rows.empty() || rows.size() > kMaxMatrixSide) return std::nullopt;
+    for (const std::vector<std::string>& row : rows)
+        if (row.size() > kMaxMatrixSide) return std::nullopt;
     return rows;
 }
 

@@ -49,23 +49,39 @@ PointValue value_at(FormulaContext& context, const std::string& formula, const c
 
 using Row = std::vector<double>;
 
+// Whether a part holds nothing but blanks and empty template slots.
+bool is_empty_part(const std::string& part) {
+    return part.find_first_not_of(" \x1C") == std::string::npos;
+}
+
 // The equations of a system, however it is written: one a line, separated by commas, or in the
 // editor's system template, whose brace and matrix codes enclose rows of one equation each.
-// Empty and blank parts are skipped.
+// The cells of a row (Tab lines up the parts of an equation) are joined into one equation.
+// Empty parts, blank or holding only a template's empty slot, are skipped, so that a Tab or
+// Enter at the end of the template, or a row of it left empty, changes nothing.
 std::vector<std::string> equations_of(std::string_view text) {
     std::vector<std::string> equations(1);
+    std::string cell;
+    const auto end_cell = [&] {
+        if (!is_empty_part(cell)) equations.back() += cell;
+        cell.clear();
+    };
     for (char c : text) {
         const auto code = static_cast<mathtext::Code>(c);
         if (code == mathtext::MT_BRACE_OPEN || code == mathtext::MT_BRACE_CLOSE || code == mathtext::MT_MATRIX_OPEN ||
             code == mathtext::MT_MATRIX_CLOSE)
             continue;
-        if (code == mathtext::MT_LINE_BREAK || c == '\n' || c == ',') {
+        if (code == mathtext::MT_CELL_SEP) {
+            end_cell();
+        } else if (code == mathtext::MT_LINE_BREAK || c == '\n' || c == ',') {
+            end_cell();
             if (!equations.back().empty()) equations.emplace_back();
-            continue;
+        } else {
+            cell += c;
         }
-        equations.back() += c;
     }
-    std::erase_if(equations, [](const std::string& e) { return e.find_first_not_of(' ') == std::string::npos; });
+    end_cell();
+    std::erase_if(equations, [](const std::string& e) { return is_empty_part(e); });
     return equations;
 }
 

@@ -13,9 +13,10 @@ inline double node_value(const FormulaContext& context, const ExprNode& node) {
                               : node.value;
 }
 
-// The value of a definite integral by the trapezoid rule with 10, 20, ... 640 strips, or no
-// value when a limit is undefined or the estimates do not settle. The variable of integration
-// gets its former value back afterwards.
+// The value of a definite integral by adaptive quadrature, or no value when a limit is
+// undefined or the integral does not settle (it diverges, or its integrand has no values on a
+// stretch of the range). A limit of ∞ or −∞ is infinite. The variable of integration gets its
+// former value back afterwards.
 std::optional<double> integrate(FormulaContext& context, ExprNode& integral);
 
 }  // namespace qx::expr

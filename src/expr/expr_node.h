@@ -56,6 +56,12 @@ struct NodeDeleter {
 };
 using ExprTree = std::unique_ptr<ExprNode, NodeDeleter>;
 
+// What an integral node has learnt of its value: nothing yet, that it follows the formula
+// variables, or that it reads none of them, so that `value` holds it for good (NaN: none).
+// The equivalence tests evaluate a formula at dozens of points; an integral with fixed
+// limits and no letter but its own is worked out once.
+enum class IntegralValue : std::uint8_t { unknown, follows_variables, fixed };
+
 struct ExprNode {
     // Where the node's value lives: the slot 0..25 of a variable node in the formula
     // variables, or -1 when the value is the node's own.
@@ -65,6 +71,8 @@ struct ExprNode {
     double value = 0.0;
     NodeKind kind = NodeKind::limits;
     bool pooled = false;  // the storage belongs to a NodePool
+    IntegralValue integral_value = IntegralValue::unknown;  // integral nodes only
+    std::uint32_t integral_samples = 0;  // the samples an integral node's evaluations have taken
     ExprTree left;
     ExprTree right;
 };

@@ -52,6 +52,20 @@ IntegralRows integral_rows(std::string_view text, int open) {
     return rows;
 }
 
+// Where the differential of an integrand row stands: the first "d" (or "D", or the markup's
+// differential sign) followed by a letter, outside the argument blocks of integrals inside
+// the row, which have differentials of their own. -1 without one.
+int differential_in(std::string_view row) {
+    int depth = 0;
+    for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+        const Code c = code_at(row, i);
+        if (c == MT_MATRIX_OPEN) ++depth;
+        if (c == MT_MATRIX_CLOSE) --depth;
+        if (depth == 0 && (c == 'd' || c == 'D' || c == MT_DIFFERENTIAL) && is_letter(code_at(row, i + 1))) return i;
+    }
+    return -1;
+}
+
 }  // namespace
 
 // 0x1E '`' 0x1F is the degree sign; any other superscript is an exponent on the operand before
@@ -107,18 +121,19 @@ int FormulaParser::scan_bar(std::string_view text, int pos) {
     return close + 1;
 }
 
-// 0xBA 0x81 upper 0x0D integrand 0x0D lower 0x82. The differential "dx" names the variable of
-// integration and is read as the factor (1), so a bare dx integrates 1.
+// 0xBA 0x81 upper 0x0D integrand 0x0D lower 0x82. The differential "dx" (typed, or the
+// markup's differential sign before the x) names the variable of integration and is read as
+// the factor (1), so a bare dx integrates 1.
 int FormulaParser::scan_integral(std::string_view text, int pos) {
     if (code_at(text, pos + 1) != MT_MATRIX_OPEN) return fail();
     const IntegralRows rows = integral_rows(text, pos + 1);
     if (rows.second_break < 0 || rows.close < 0) return fail();
 
     const std::string_view middle = between(text, rows.first_break, rows.second_break);
-    std::size_t d = middle.find('d');
-    if (d == middle.npos) d = middle.find('D');
-    if (d == middle.npos || !is_letter(code_at(middle, static_cast<int>(d) + 1))) return fail();
-    const int variable = letter_slot(code_at(middle, static_cast<int>(d) + 1));
+    const int differential = differential_in(middle);
+    if (differential < 0) return fail();
+    const auto d = static_cast<std::size_t>(differential);
+    const int variable = letter_slot(code_at(middle, differential + 1));
 
     std::string integrand(middle.substr(0, d));
     integrand += "(1)";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_harness.h"
+#include "expr/equivalence.h"
 
 namespace qx::editor::testing {
 namespace {
@@ -100,6 +101,45 @@ TEST(MatrixCells, TabAddsCellsAndEnterRowsUpToTen) {
         h.run(c.keys);
         EXPECT_EQ(h.text(), kAnswerLine + std::string("y=") + c.expected);
         EXPECT_EQ(h.alerts(), c.alerts);
+    }
+}
+
+// A Tab or Enter pressed once too often at the end of a matrix or a system, or a template row
+// left empty, leaves an empty cell or row at the end of the answer; checked with Ctrl+End, the
+// answer still grades as the matrix or system it shows.
+struct StrayEndCase {
+    const char* name;
+    std::string keys;  // typed after moving below the answer line to the end of "y="
+    std::string key;   // the grading routine's answer
+    bool (*same)(expr::FormulaContext&, std::string_view, std::string_view);
+};
+
+TEST(MatrixCells, EmptyCellsAndRowsAtTheEndStillGrade) {
+    const std::string two_by_two = matrix_of("1\t2\r3\t4", '(', ')');
+    const std::string system = code(MT_BRACE_OPEN) + code(MT_MATRIX_OPEN) + "x+y=3\rx-y=1" +
+                               code(MT_MATRIX_CLOSE) + code(MT_BRACE_CLOSE);
+    const std::string fill_matrix = "F5 \"1\" Tab \"2\" Down \"3\" Tab \"4\" ";
+    const std::string fill_system = "shift+F2 \"x+y=3\" Down \"x-y=1\" ";
+    const StrayEndCase cases[] = {
+        {"matrix_tab", fill_matrix + "Tab", two_by_two, expr::samematrix},
+        {"matrix_enter", fill_matrix + "Enter", two_by_two, expr::samematrix},
+        {"matrix_tab_enter", fill_matrix + "Tab Enter", two_by_two, expr::samematrix},
+        {"one_row_of_two", "F5 \"1\" Tab \"2\"", matrix_of("1\t2", '(', ')'), expr::samematrix},
+        {"system_tab", fill_system + "Tab", system, expr::samelinearsys},
+        {"system_enter", fill_system + "Enter", system, expr::samelinearsys},
+        {"system_one_row_of_two", "shift+F2 \"x+y=3\"", "x+y=3", expr::samelinearsys},
+    };
+    for (const StrayEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorHarness h("y=");
+        h.run("Down End");
+        h.run(c.keys);
+        h.editor().handle_key(keys::kCtrlEnd);
+        const std::string answer = h.text().substr(std::string(1, kAnswerLine).size() + 2);
+        EXPECT_NE(answer, c.key);  // something is left at the end
+        expr::FormulaContext context;
+        EXPECT_TRUE(c.same(context, answer, c.key));
+        EXPECT_TRUE(c.same(context, c.key, answer));
     }
 }
 

@@ -268,7 +268,8 @@ TEST(Equivalence, SamelinearsysComparesReducedForms) {
         {SYSTEM(" x + y = 3 \r x - y = 1 "), "x-y=1\nx+y=3", true},
         {SYSTEM("x+y=3\rx-y=1"), SYSTEM("x=1\ry=2"), false},
         {SYSTEM("x+y+z=6\rx-y=0\rz=2"), "x=2, y=2, z=2", true},
-        {SYSTEM("x+y=3\r\x1C"), "x+y=3", false},
+        // The empty slot of the template's second row adds no equation.
+        {SYSTEM("x+y=3\r\x1C"), "x+y=3", true},
         {"x+y=3, ,x-y=1", "x=2,y=1", true},
         // An equation that is not linear does not read as the line through its samples.
         {"x" SUP "2" SUB "=1", "x=1", false},
@@ -307,7 +308,8 @@ TEST(Equivalence, ConstantListsCompareTheNumbersOfTexts) {
         // The shape counts as well as the entries.
         {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\t3\t4"), false},
         {MATRIX("1\t2\t3\t4"), MATRIX("1\r2\r3\r4"), false},
-        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r3\t4\r\t"), false},
+        // Empty rows and cells at the end are no part of the shape.
+        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r3\t4\r\t"), true},
         {square_matrix(4, 5), square_matrix(4, 5), true},
         {square_matrix(4, 5), square_matrix(5, 4), false},
         {square_matrix(10, 10), square_matrix(10, 10), true},
@@ -317,7 +319,8 @@ TEST(Equivalence, ConstantListsCompareTheNumbersOfTexts) {
         // Entries are formulas: with letters, they are compared at fixed settings.
         {MATRIX("2x\ty\r1\t0"), MATRIX("x+x\ty\r1\t0"), true},
         {MATRIX("x\ty"), MATRIX("y\tx"), false},
-        {MATRIX("1\t\x1C"), MATRIX("1\t\x1C"), false},
+        {MATRIX("1\t\x1C"), MATRIX("1\t\x1C"), true},
+        {MATRIX("\x1C\t1"), MATRIX("\x1C\t1"), false},
         {MATRIX(INTEGRAL("1", "x dx", "0") "\t1"), MATRIX("0.5\t1"), true},
         // Without a matrix structure the numbers are compared in order.
         {"(1, 2, 3)", "(1; 2; 3)", true},

@@ -14,6 +14,8 @@ namespace {
 using testing::visible;
 
 #define MATRIX(rows) "\x81" rows "\x82"
+#define SYSTEM(rows) "\x0E\x81" rows "\x82\x0F"
+#define SLOT "\x1C"
 #define PI "~"
 #define NE "\xA2"
 #define PM "\xA4"
@@ -188,6 +190,35 @@ TEST(EquivalenceVerdicts, Samedintegrals) {
         {INTEGRAL("1", "e" SUP "x" SUB "dx", "0"), "e-1", true},
         {INTEGRAL("1", "e" SUP "x" SUB "dx", "0"), "e", false},
         {INTEGRAL("4", ROOT("x") "dx", "0"), FRAC("16", "3"), true},
+        // The markup's differential sign reads as the typed dx.
+        {INTEGRAL("2", "x" SUP "2" SUB "\xD2" "x", "0"), INTEGRAL("2", "x" SUP "2" SUB "dx", "0"), true},
+        {INTEGRAL("2", "x" SUP "2" SUB " \xD2" "x", "0"), FRAC("8", "3"), true},
+        // Oscillating integrands.
+        {INTEGRAL("10" PI, "sin x dx", "0"), "0", true},
+        {INTEGRAL("1", "cos(50x)dx", "0"), FRAC("sin 50", "50"), true},
+        {INTEGRAL("1", "cos(50x)dx", "0"), "0", false},
+        {INTEGRAL("20" PI, "(sin x)" SUP "2" SUB "dx", "0"), "10" PI, true},
+        // Improper integrals that have a value: a singularity at an end or inside, an
+        // infinite limit.
+        {INTEGRAL("1", FRAC("1", ROOT("x")) "dx", "0"), "2", true},
+        {INTEGRAL("1", FRAC("1", ROOT("x")) "dx", "0"), "2.1", false},
+        {INTEGRAL("1", "ln x dx", "0"), "-1", true},
+        {INTEGRAL("8", FRAC("1", ROOT("|x|")) "dx", "-1"), "2+2" ROOT("8"), true},
+        {INTEGRAL(INF, "e" SUP "-x" SUB "dx", "0"), "1", true},
+        {INTEGRAL(INF, FRAC("1", "x" SUP "2" SUB) "dx", "1"), "1", true},
+        {INTEGRAL(INF, FRAC("1", "x" SUP "2" SUB) "dx", "1"), INTEGRAL("1", FRAC("1", ROOT("x")) "dx", "0") "-1", true},
+        {INTEGRAL(INF, FRAC("1", "1+x" SUP "2" SUB) "dx", "-" INF), PI, true},
+        {INTEGRAL(INF, "e" SUP "-2x" SUB "dx", "0"), "1", false},
+        // A divergent integral has no value: it matches nothing, not 0, not itself.
+        {INTEGRAL("1", FRAC("1", "x") "dx", "-1"), "0", false},
+        {INTEGRAL("1", FRAC("1", "x") "dx", "0"), "0", false},
+        {INTEGRAL("1", FRAC("1", "x") "dx", "0"), INTEGRAL("1", FRAC("1", "x") "dx", "0"), false},
+        {INTEGRAL(INF, FRAC("1", "x") "dx", "1"), INF, false},
+        {"0", INTEGRAL("1", FRAC("1", "x" SUP "2" SUB) "dx", "-1"), false},
+        // With a letter in a limit, compared at the test points.
+        {INTEGRAL("a", "x dx", "0"), FRAC("a" SUP "2" SUB, "2"), true},
+        {INTEGRAL("a", "x dx", "0"), "a" SUP "2" SUB, false},
+        {INTEGRAL("1", "ax dx", "0"), FRAC("a", "2"), true},
     });
 }
 
@@ -279,6 +310,14 @@ TEST(EquivalenceVerdicts, Samelinearsys) {
         {"x+y=2", "x+y=2,x+y=3", false},
         {"x+y=2,x+y=3", "x+y=5,x+y=6", true},
         {"x+y=3,x-y=1", "x+y=3", false},
+        // What Tab or Enter leaves at the end of the editor's template, and a row of it left
+        // empty, adds no equation; the cells of a row make one equation.
+        {SYSTEM("x+y=3\rx-y=1\t" SLOT), "x=2,y=1", true},
+        {SYSTEM("x+y=3\t" SLOT "\rx-y=1\r"), SYSTEM("x+y=3\rx-y=1"), true},
+        {SYSTEM("x+y\t=3\rx-y\t=1"), "x=2,y=1", true},
+        {SYSTEM("x+y=3\r" SLOT), "x+y=3", true},
+        {SYSTEM("x+y=3\r" SLOT), SYSTEM("x+y=3\rx-y=1"), false},
+        {SYSTEM("x+" SLOT "=3\rx-y=1"), SYSTEM("x+y=3\rx-y=1"), false},
     });
 }
 
@@ -361,6 +400,20 @@ TEST(EquivalenceVerdicts, Samematrix) {
         {MATRIX("0\t0\r0\t0"), MATRIX("0\t0\r0\t0"), true},
         {MATRIX("1-1\t2"), MATRIX("0\t2"), true},
         {MATRIX("1\t2\r3\t4") ".", MATRIX("1\t2\r3\t4"), true},
+        // Empty cells and rows at the end, as a Tab or Enter at the end of the editor's template
+        // or a template row left empty leave them, are no part of the matrix, on either side.
+        {"(" MATRIX("1\t2\r3\t4\t" SLOT) ")", "(" MATRIX("1\t2\r3\t4") ")", true},
+        {MATRIX("1\t2\r3\t4\r"), MATRIX("1\t2\r3\t4"), true},
+        {MATRIX("1\t2\t" SLOT "\r3\t4\t" SLOT), MATRIX("1\t2\r3\t4"), true},
+        {MATRIX("1\t2\r3\t4"), MATRIX("1\t2\r3\t4\t" SLOT "\r"), true},
+        {MATRIX("1\t2\r" SLOT), MATRIX("1\t2"), true},
+        {MATRIX("1\t2\r" SLOT), MATRIX("1\t2\r3\t4"), false},
+        // An empty cell or row is not 0, and one before a filled one stays.
+        {MATRIX("1\t2\r3\t4\r"), MATRIX("1\t2\r3\t4\r0\t0"), false},
+        {MATRIX("1\t" SLOT "\r3\t4"), MATRIX("1\t0\r3\t4"), false},
+        {MATRIX(SLOT "\t1"), MATRIX("0\t1"), false},
+        {MATRIX("1\t2\r\r3\t4"), MATRIX("1\t2\r3\t4"), false},
+        {MATRIX(SLOT "\r" SLOT), MATRIX(SLOT "\r" SLOT), false},
     });
 }
 

@@ -13,6 +13,8 @@
 namespace qx::expr {
 namespace {
 
+#define PI "~"
+
 struct ValueCase {
     std::string formula;
     std::string binding;
@@ -25,21 +27,30 @@ void PrintTo(const ValueCase& c, std::ostream* os) {
 
 class EvaluatesTo : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(EvaluatesTo, Value) {
+void expect_value(const ValueCase& c, double relative_tolerance) {
     FormulaContext context;
-    std::string binding = GetParam().binding;
-    const double value = evaluate_formula(context, GetParam().formula, binding);
+    std::string binding = c.binding;
+    const double value = evaluate_formula(context, c.formula, binding);
     EXPECT_FALSE(context.syntax_error);
-    if (GetParam().value) {
+    if (c.value) {
         EXPECT_FALSE(context.undefined);
-        EXPECT_NEAR(value, *GetParam().value, 1e-9 * std::max(1.0, std::fabs(*GetParam().value)));
+        EXPECT_NEAR(value, *c.value, relative_tolerance * std::max(1.0, std::fabs(*c.value)));
     } else {
         EXPECT_TRUE(context.undefined);
         EXPECT_EQ(value, 0.0);
     }
 }
 
+TEST_P(EvaluatesTo, Value) { expect_value(GetParam(), 1e-9); }
+
+// Integrals are numeric estimates, held to a millionth: a thousand times finer than grading
+// compares. A result of 0 is exact.
+class IntegratesTo : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(IntegratesTo, Value) { expect_value(GetParam(), GetParam().value == 0.0 ? 0.0 : 1e-6); }
+
 const std::optional<double> kUndefined;
+constexpr double kPi = 3.141592654;  // as the formula reader reads the pi sign
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, EvaluatesTo,
@@ -78,25 +89,56 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"sin" SUP "-1" SUB " 1", "", std::asin(1.0)},
         ValueCase{"cos" SUP "-1" SUB " 0.9", "", std::acos(0.9)},
         ValueCase{"(cos 0.9)" SUP "-1" SUB, "", 1 / std::cos(0.9)},
-        ValueCase{"(sec 2)" SUP "-1" SUB, "", std::cos(2.0)},
-        // Integrals.
+        ValueCase{"(sec 2)" SUP "-1" SUB, "", std::cos(2.0)}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Integrals, IntegratesTo,
+    ::testing::Values(
         ValueCase{INTEGRAL("1", "x dx", "0"), "", 0.5},
         ValueCase{INTEGRAL("2", "x dx", "2"), "", 0.0},
+        ValueCase{INTEGRAL("1", "x" SUP "3" SUB "dx", "-1"), "", 0.0},
+        ValueCase{INTEGRAL("0", "x dx", "1"), "", -0.5},
+        // Oscillating integrands, whole periods cancelling to exactly 0.
+        ValueCase{INTEGRAL("10" PI, "sin x dx", "0"), "", 0.0},
+        ValueCase{INTEGRAL("2" PI, "cos(50x)dx", "0"), "", 0.0},
+        ValueCase{INTEGRAL("1", "cos(50x)dx", "0"), "", std::sin(50.0) / 50},
+        ValueCase{INTEGRAL("1", "sin(1000x)dx", "0"), "", (1 - std::cos(1000.0)) / 1000},
+        ValueCase{INTEGRAL("20" PI, "(sin x)" SUP "2" SUB "dx", "0"), "", 10 * kPi},
+        // Singularities that still leave an area: at an end, at both, inside the range.
+        ValueCase{INTEGRAL("1", FRAC("1", ROOT("x")) "dx", "0"), "", 2.0},
+        ValueCase{INTEGRAL("1", "ln x dx", "0"), "", -1.0},
+        ValueCase{INTEGRAL("1", "x" SUP "-0.9" SUB "dx", "0"), "", 10.0},
+        ValueCase{INTEGRAL("1", FRAC("1", ROOT("1-x" SUP "2" SUB)) "dx", "-1"), "", kPi},
+        ValueCase{INTEGRAL("1", FRAC("1", ROOT("|x|")) "dx", "-1"), "", 4.0},
+        ValueCase{INTEGRAL("3", FRAC("1", ROOT("|x-1|")) "dx", "0"), "", 2 + 2 * std::sqrt(2.0)},
+        ValueCase{INTEGRAL("1", FRAC("sin x", "x") "dx", "-1"), "", 1.8921661407343660},
+        // Infinite limits, in either place.
+        ValueCase{INTEGRAL(INF, "e" SUP "-x" SUB "dx", "0"), "", 1.0},
+        ValueCase{INTEGRAL(INF, FRAC("1", "x" SUP "2" SUB) "dx", "1"), "", 1.0},
+        ValueCase{INTEGRAL(INF, "x" SUP "-1.1" SUB "dx", "1"), "", 10.0},
+        ValueCase{INTEGRAL(INF, FRAC("1", "1+x" SUP "2" SUB) "dx", "-" INF), "", kPi},
+        ValueCase{INTEGRAL(INF, FRAC("e" SUP "-x" SUB, ROOT("x")) "dx", "0"), "", std::sqrt(kPi)},
+        ValueCase{INTEGRAL("0", "e" SUP "x" SUB "dx", "-" INF), "", 1.0},
+        ValueCase{INTEGRAL("0", "e" SUP "-x" SUB "dx", INF), "", -1.0},
+        // Divergent integrals have no value, whether the areas would cancel or not.
         ValueCase{INTEGRAL("1", FRAC("1", "x") "dx", "0"), "", kUndefined},
-        ValueCase{INTEGRAL("1", FRAC("1", "x") "dx", "-1"), "", 0.0},
+        ValueCase{INTEGRAL("1", FRAC("1", "x") "dx", "-1"), "", kUndefined},
+        ValueCase{INTEGRAL("1", FRAC("1", "x" SUP "2" SUB) "dx", "-1"), "", kUndefined},
+        ValueCase{INTEGRAL("1", "x" SUP "-1.1" SUB "dx", "0"), "", kUndefined},
+        ValueCase{INTEGRAL("3", FRAC("1", "x-1") "dx", "0"), "", kUndefined},
+        ValueCase{INTEGRAL(PI, "tan x dx", "0"), "", kUndefined},
+        ValueCase{INTEGRAL(INF, FRAC("1", "x") "dx", "1"), "", kUndefined},
+        ValueCase{INTEGRAL(INF, "sin x dx", "0"), "", kUndefined},
+        // An integrand without values on a stretch of the range has no integral there.
+        ValueCase{INTEGRAL("1", ROOT("x") "dx", "-1"), "", kUndefined},
+        // An integral inside another, and one inside another that never settles.
+        ValueCase{INTEGRAL("1", INTEGRAL("1", "xy dy", "0") "dx", "0"), "", 0.25},
+        ValueCase{INTEGRAL("1", INTEGRAL("x", "y dy", "0") "dx", "0"), "", 1.0 / 6},
+        ValueCase{INTEGRAL("1", INTEGRAL("1", FRAC("1", "xy") "dy", "0") "dx", "0"), "", kUndefined},
         ValueCase{INTEGRAL("b", "dx", "a"), "a=1,b=4", 3.0},
         ValueCase{INTEGRAL("b", "dx", "0"), "", kUndefined},  // b has no value
         // The variable of integration gets its former value back.
         ValueCase{INTEGRAL("1", "x dx", "0") "+x", "x=5", 5.5}));
-
-TEST(Integrate, SettlesOnTheTrapezoidEstimate) {
-    FormulaContext context;
-    std::string binding;
-    const double value = evaluate_formula(context, INTEGRAL("~", "sin x dx", "0"), binding);
-    ASSERT_FALSE(context.undefined);
-    EXPECT_NEAR(value, 2.0, 1e-4);
-    EXPECT_NE(value, 2.0);  // a numeric estimate, not the exact value
-}
 
 TEST(EvaluateTree, ClearsTheFlagAndReevaluates) {
     FormulaContext context;

@@ -1,7 +1,7 @@
 #!/bin/bash
 # qxtool formula: formulas in math text evaluate to what double-precision mathematics gives at
 # the bound values (pi and e as the parser's rounded constants 3.141592654 and 2.718281828,
-# integrals as the trapezoid estimate with 10, 20, ... strips), the undefined flag is set
+# integrals to their exact values, as adaptive quadrature finds them), the undefined flag is set
 # exactly where a step has no value, and the printed form reads back to the same value.
 set -u
 QXTOOL="$QX_BUILD/qxtool"
@@ -66,12 +66,15 @@ arcsec(y);y=0.5;U
 \x1d\xdb1\xdd/\xdb1+\x1d\xdb1\xdd/\xdb1+x\xdd\xdd;x=2;0.75
 ~x\x1e2\x1f;x=2;12.566370616
 |x-3|+5\xff;x=1;122
-\xba\x811\x0dx\x1e2\x1fdx\x0d0\x82;;0.3333398437500001
-\xba\x81a\x0dsin(t)dt\x0d0\x82;a=2;1.4161283970871896
-\xba\x81b\x0de\x1e-x\x1e2\x1f\x1fdx\x0d0\x82;b=1.5;0.8561791301840337
-\xba\x811\x0d\x1d\xdb1\xdd/\xdb1+x\x1e2\x1f\xdddx\x0d0\x82;;0.7853721217309029
-\xba\x81e\x0dln(x)dx\x0d1\x82;;0.9999756989154932
+\xba\x811\x0dx\x1e2\x1fdx\x0d0\x82;;0.3333333333333333
+\xba\x81a\x0dsin(t)dt\x0d0\x82;a=2;1.4161468365471424
+\xba\x81b\x0de\x1e-x\x1e2\x1f\x1fdx\x0d0\x82;b=1.5;0.8561883936249011
+\xba\x811\x0d\x1d\xdb1\xdd/\xdb1+x\x1e2\x1f\xdddx\x0d0\x82;;0.7853981633974483
+\xba\x81e\x0dln(x)dx\x0d1\x82;;0.9999999995409548
 \xba\x811\x0d\x1d\xdb1\xdd/\xdbx\xdddx\x0d0\x82;;U
+\xba\x811\x0d\x1d\xdb1\xdd/\xdbx\xdddx\x0d-1\x82;;U
+\xba\x811\x0d\x1d\xdb1\xdd/\xdb\x40\xfbx\xfd\xdddx\x0d0\x82;;2
+\xba\x81\\\x0de\x1e-x\x1fdx\x0d0\x82;;1
 CASES
 
 # Syntax errors print the flag alone.

@@ -152,6 +152,30 @@ TEST(BuiltinEquivalence, AntiderivativesListsAndNumbers) {
     });
 }
 
+// An integral as the editor's F7 template leaves it: upper limit, integrand with "dx", lower
+// limit, each typed into its slot.
+std::string typed_integral(const std::string& upper, const std::string& integrand, const std::string& lower) {
+    return "#186 + #129 + " + upper + " + #13 + " + integrand + " + 'dx' + #13 + " + lower + " + #130";
+}
+
+TEST(BuiltinEquivalence, MarkupIntegralsMatchTypedOnes) {
+    const std::string x_squared = "'x' + #30 + '2' + #31";
+    const std::string typed = typed_integral("'2'", x_squared, "'0'");
+    expect_all({
+        // The key written with the markup's differential or a plain d, the answer typed.
+        {verdict("s ::= '\\int^{2}_{0}{x^{2} \\dif x}'; f := samedintegrals(s, " + typed + ");"), "T"},
+        {verdict("s ::= '\\int^{2}_{0}{x^{2}\\dif x}'; f := samedintegrals(" + typed + ", s);"), "T"},
+        {verdict("s ::= '\\int_{0}^{2}{x^{2}dx}'; f := samedintegrals(s, " + typed + ");"), "T"},
+        {verdict("s ::= '\\int^{2}_{0}{x^{2} \\dif x}'; f := samedintegrals(s, '8/3');"), "T"},
+        {verdict("s ::= '\\int^{2}_{0}{x^{3} \\dif x}'; f := samedintegrals(s, " + typed + ");"), "F"},
+        // An infinite limit written with the markup's infinity sign.
+        {verdict("s ::= '\\int^{\\inf}_{0}{e^{-x} \\dif x}'; f := samedintegrals(s, '1.0');"), "T"},
+        // A divergent integral matches nothing, not even 0.
+        {verdict("s ::= '\\int^{1}_{-1}{\\over{1}{x} \\dif x}'; f := samedintegrals(s, '0.0');"), "F"},
+        {verdict("s ::= '\\int^{1}_{-1}{\\over{1}{x} \\dif x}'; f := samedintegrals(s, s);"), "F"},
+    });
+}
+
 TEST(BuiltinEquivalence, TestPointsLeaveTheRunsGeneratorAlone) {
     // sameexpres and samedintegrals take their test points from fixed tables, so that a verdict
     // is the same at every clock; the draw after them is the run's first.
