@@ -244,14 +244,18 @@ void Tutor::message_box(const std::string& text) {
 }
 
 // The box ends the run itself once a key is pressed. A box that cannot be drawn (its window
-// or its layout ran out of memory) leaves the message to stderr and the event log.
+// or its layout ran out of memory) leaves the message to stderr and the event log. Memory
+// running out is said on stderr in any case, as qxtool says it.
 void Tutor::fatal_error(const std::string& message) {
+    const bool in_graphics = platform_.vga().video_mode() == graphics::kGraphicsMode;
+    const bool said_first = in_graphics && message == mathtext::kOutOfMemoryMessage;
+    if (said_first) std::fprintf(stderr, "%s\n", message.c_str());
     try {
-        if (platform_.vga().video_mode() == graphics::kGraphicsMode) screen_.message_box(message, true);
+        if (in_graphics) screen_.message_box(message, true);
     } catch (const FatalError&) {
     } catch (const std::bad_alloc&) {
     }
-    std::fprintf(stderr, "%s\n", message.c_str());
+    if (!said_first) std::fprintf(stderr, "%s\n", message.c_str());
     platform_.events().box(message);
     leave_program(1);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Memory running out in the tutor ends the run as a fatal error does: "Out of memory." in the
-# event log (and on stderr before graphics) and exit code 1, never an abort. Under a limit of
+# event log (and in the box when it can be drawn), on stderr, and exit code 1, never an abort. Under a limit of
 # the address space (ulimit -v): a key script too large to hold, then a whole session under
 # every limit from the least the program starts in up to what the session needs.
 source "$(dirname "$0")/../script_env.bash"
@@ -44,6 +44,8 @@ for ((limit = high + 256; limit < high + 65536; limit += 32)); do
            break ;;
         1) [ "$last" = "exit 1" ] || fail "limit $limit: exit 1, events end with $last"
            grep -q '^box ' events.log || fail "limit $limit: exit 1 without a message"
+           ! grep -qx 'box Out of memory.' events.log || [ "$(cat err.txt)" = "Out of memory." ] ||
+               fail "limit $limit: stderr says $(cat err.txt)"
            outcomes+=$(sed -n 's/^box //p' events.log)$'\n' ;;
         *) fail "limit $limit: exit $code, $(cat err.txt)" ;;
     esac
