@@ -97,12 +97,13 @@ if ! grep -q libasan <<<"$(ldd "$qxtool")"; then
   (ulimit -v 80000; "$qxtool" index big.txt) >out.txt 2>err.txt; code=$?
   set -e
   [ "$code" = 1 ] && [ "$(cat err.txt)" = "Out of memory." ] || fail "out of memory: exit $code, $(cat err.txt)"
-  # Too little room for the stacks of eight threads: check works on the threads it could start.
+  # Too little room for the stacks of eight threads: check works on the threads it could start
+  # and reports on every problem (what little memory the threads leave may be a finding).
   cp "$source/courses/zedevur.txt" .
   "$qxtool" index zedevur.txt
   set +e
   (ulimit -v 30000; "$qxtool" check zedevur.txt --jobs 8 --seeds 1) >out.txt 2>err.txt; code=$?
   set -e
-  [ "$code" = 0 ] && grep -q '^checked .*: 0 errors, 0 warnings$' out.txt || fail "check with few threads: exit $code, $(cat out.txt err.txt)"
+  [ "$code" -le 1 ] && grep -q '^checked 83 problems, ' out.txt || fail "check with few threads: exit $code, $(cat out.txt err.txt)"
 fi
 echo ok
