@@ -5,9 +5,11 @@
 #include <emscripten.h>
 
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 
+#include "mathtext/work_buffer.h"
 #include "platform/file_system.h"
 #include "platform/input_file.h"
 #include "shell/tutor.h"
@@ -55,7 +57,13 @@ void index_new_courses() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    index_new_courses();
+    // A course too large to index in the memory the page has is named to the page; the tutor
+    // then starts as it does without that index. The tutor deals with its own shortages.
+    try {
+        index_new_courses();
+    } catch (const std::bad_alloc&) {
+        tell_page_course_problem(qx::mathtext::kOutOfMemoryMessage);
+    }
     const int code = qx::shell::run_qxtut(argc, argv);
     tell_page_ended(code);
     return code;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "check/course_head.h"
@@ -122,7 +123,15 @@ std::vector<ProblemOutcome> check_problems(const CourseProblems& problems, const
     };
     const int jobs = std::clamp(options.jobs, 1, std::max(1, static_cast<int>(chosen.size())));
     std::vector<std::thread> threads;
-    for (int j = 1; j < jobs; ++j) threads.emplace_back(work);
+    for (int j = 1; j < jobs; ++j) {
+        // A thread the system cannot start (no room for its stack under a memory limit)
+        // leaves its share of the problems to the threads already working.
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
     work();
     for (std::thread& thread : threads) thread.join();
     return outcomes;

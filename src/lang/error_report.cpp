@@ -167,6 +167,7 @@ constexpr const char* kRunMessages[] = {
     "ln of a negative number in line %d.",
     "square root of a negative number in line %d.",
     "The loop in line %d ran past the step budget of ten million passes.",
+    "The algorithm ran past the time budget of five seconds of processor time in line %d.",
 };
 
 }  // namespace

@@ -51,6 +51,7 @@ enum class RunMessage {
     LnOfNegative,       // ln
     SqrtOfNegative,     // sqrt
     StepBudget,         // a loop that ran past the run's step budget
+    TimeBudget,         // a run past its processor-time budget, in a loop or a call
 };
 
 // The message formatted with `line`, then " (In problem ", the algorithm name and ").".

@@ -6,6 +6,7 @@
 #include "lang/builtin_groups.h"
 #include "lang/error_report.h"
 #include "lang/execute_handlers.h"
+#include "lang/executor.h"
 #include "lang/interpreter.h"
 #include "lang/values.h"
 #include "platform/errors.h"
@@ -59,6 +60,8 @@ void execute_builtin(Interpreter& in, Node& call) {
     if (handler == nullptr) report_alone(("The built-in " + std::string(BuiltinTable::name(code)) + " is not available yet.").c_str());
     (*handler)(in, call);
     note_wrapped_result(in, code, call);
+    // A call may compare or rewrite formulas of a thousand codes, far more work than a pass.
+    if (in.run.spend(RunState::kBuiltinCallWork)) check_time_budget(in, call.line);
 }
 
 }  // namespace qx::lang

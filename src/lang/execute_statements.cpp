@@ -59,11 +59,13 @@ void execute_if_else(Interpreter& in, Node& node) {
 namespace {
 
 // One pass of a loop spends one step of the run's budget; a loop that spends the last one is
-// a runaway, stopped with its line instead of running for ever. A node's line is that of the
-// token after it, so the loop is named by its condition ("do" follows it on the loop's own
-// line) or, for REPEAT, by the condition after "until".
+// a runaway, stopped with its line instead of running for ever. The pass is also work toward
+// the next reading of the processor clock. A node's line is that of the token after it, so
+// the loop is named by its condition ("do" follows it on the loop's own line) or, for REPEAT,
+// by the condition after "until".
 inline void count_pass(Interpreter& in, const Node& condition) {
     if (--in.run.steps_left == 0) report_run_error(in, RunMessage::StepBudget, condition.line);
+    if (in.run.spend(1)) check_time_budget(in, condition.line);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "lang/lang.h"
 #include "lang/values.h"
 #include "mathtext/codes.h"
+#include "platform/processor_clock.h"
 
 namespace qx::lang {
 
@@ -158,11 +159,16 @@ CallArguments arguments_of(Node& call) {
     return arguments;
 }
 
+void check_time_budget(Interpreter& in, int line) {
+    in.run.work_until_reading = RunState::kWorkPerClockReading;
+    if (platform::processor_seconds() > in.run.deadline) report_run_error(in, RunMessage::TimeBudget, line);
+}
+
 void run_program(Interpreter& in) {
     if (in.program == nullptr) throw std::logic_error("run_program: no algorithm is compiled");
     // String results and the work areas of "::=" come from the heap; running out of it ends
     // the program with its own message.
-    in.run.steps_left = in.run.step_budget;
+    in.run.start_budgets(platform::processor_seconds());
     if (in.run.depth == 0) {
         in.run.wrapped_results = 0;
         in.run.first_wrap_line = 0;

@@ -29,6 +29,10 @@ void store_string(Interpreter& interpreter, Node& node, std::string_view text);
 // mathtext::max_text_codes characters.
 void assign_text(const Interpreter& interpreter, uint8_t* target, std::string_view text, int line);
 
+// Reads the processor clock, which `RunState::spend` says is due, and ends a run past its
+// time budget with the message naming `line`, the line of the loop or call that was running.
+void check_time_budget(Interpreter& interpreter, int line);
+
 // The arguments of a call, in order: its left child is one expression or a left-deep chain of
 // pair nodes. No built-in but separate takes more than four.
 struct CallArguments {

@@ -5,8 +5,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
+#include "mathtext/work_buffer.h"
 #include "platform/errors.h"
 #include "platform/file_handle.h"
 #include "platform/font_file.h"
@@ -63,23 +65,44 @@ Tutor::Tutor(graphics::Platform& platform, EnvironmentReader environment, platfo
         }});
 }
 
+// Memory can run out at any point of a run, also while a fatal message is shown or the work
+// is saved on the way out; every such path ends as a fatal error does, with "Out of memory."
+// and exit code 1, never by an abort.
 int Tutor::run(const std::vector<std::string>& words) {
     try {
         try {
-            flags_ = read_arguments(words);
-            command_words_ = static_cast<int>(std::min<std::size_t>(words.size(), kMaxCommandWords)) + 1;
-            start_up();
-        } catch (const FatalError& error) {
-            fatal_error(error.message());
+            run_words(words);
         } catch (const std::bad_alloc&) {
-            fatal_error("Out of memory.");
-        } catch (const SessionClosed&) {
-            close_session();
+            out_of_memory_without_screen();
         }
     } catch (const ProgramExit& exit) {
         return finish(exit.code);
     }
     return finish(0);
+}
+
+void Tutor::run_words(const std::vector<std::string>& words) {
+    try {
+        flags_ = read_arguments(words);
+        command_words_ = static_cast<int>(std::min<std::size_t>(words.size(), kMaxCommandWords)) + 1;
+        start_up();
+    } catch (const FatalError& error) {
+        fatal_error(error.message());
+    } catch (const std::bad_alloc&) {
+        fatal_error(mathtext::kOutOfMemoryMessage);
+    } catch (const SessionClosed&) {
+        close_session();
+    }
+}
+
+void Tutor::out_of_memory_without_screen() {
+    std::fprintf(stderr, "%s\n", mathtext::kOutOfMemoryMessage);
+    try {
+        platform_.events().box(mathtext::kOutOfMemoryMessage);
+        leave_program(1);
+    } catch (const std::bad_alloc&) {
+    }
+    throw ProgramExit{1};
 }
 
 void Tutor::start_up() {
@@ -159,6 +182,8 @@ void Tutor::close_session() {
         session_.save_on_close();
     } catch (const FatalError& error) {
         fatal_error(error.message());
+    } catch (const std::bad_alloc&) {
+        fatal_error(mathtext::kOutOfMemoryMessage);
     }
     leave_program(0);
 }
@@ -218,9 +243,19 @@ void Tutor::message_box(const std::string& text) {
     platform_.events().box(text);
 }
 
+// The box ends the run itself once a key is pressed. A box that cannot be drawn (its window
+// or its layout ran out of memory) leaves the message to stderr and the event log. Memory
+// running out is said on stderr in any case, as qxtool says it.
 void Tutor::fatal_error(const std::string& message) {
-    if (platform_.vga().video_mode() == graphics::kGraphicsMode) screen_.message_box(message, true);
-    std::fprintf(stderr, "%s\n", message.c_str());
+    const bool in_graphics = platform_.vga().video_mode() == graphics::kGraphicsMode;
+    const bool said_first = in_graphics && message == mathtext::kOutOfMemoryMessage;
+    if (said_first) std::fprintf(stderr, "%s\n", message.c_str());
+    try {
+        if (in_graphics) screen_.message_box(message, true);
+    } catch (const FatalError&) {
+    } catch (const std::bad_alloc&) {
+    }
+    if (!said_first) std::fprintf(stderr, "%s\n", message.c_str());
     platform_.events().box(message);
     leave_program(1);
 }
@@ -233,26 +268,55 @@ void Tutor::start_up_message(const std::string& text, int code) {
     throw ProgramExit{code};
 }
 
+// A screenshot that runs out of memory is left out; the run still ends with its code logged,
+// the code of a fatal error then.
 int Tutor::finish(int code) {
-    if (!exit_shot_taken_) {
-        exit_shot_taken_ = true;
-        platform_.take_shot("exit");
+    try {
+        if (!exit_shot_taken_) {
+            exit_shot_taken_ = true;
+            platform_.take_shot("exit");
+        }
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s\n", mathtext::kOutOfMemoryMessage);
+        code = 1;
     }
-    platform_.events().exit(code);
+    try {
+        platform_.events().exit(code);
+    } catch (const std::bad_alloc&) {
+    }
     return code;
 }
+
+namespace {
+
+// What ends the program before the tutor runs, or after it has ended: on stderr, and in the
+// event log and the exit shot as the tutor would have left them.
+int failed_outside_run(const char* message) {
+    std::fprintf(stderr, "%s\n", message);
+    try {
+        platform::record_failed_start(message);
+    } catch (const std::bad_alloc&) {
+    }
+    return 1;
+}
+
+}  // namespace
 
 int run_qxtut(int argc, char** argv) {
     try {
         const platform::Settings settings = platform::Settings::from_environment();
         graphics::Platform platform(settings);
-        Tutor tutor(platform, [](const char* name) { return std::getenv(name); });
-        return tutor.run(std::vector<std::string>(argv + 1, argv + argc));
+        // The tutor's state is large (its screens and work areas); on the heap, a shortage of
+        // memory is an allocation that fails, where on the stack it would be a crash.
+        auto tutor = std::make_unique<Tutor>(platform, [](const char* name) { return std::getenv(name); });
+        return tutor->run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const FatalError& error) {
         // The platform could not start, or failed as the run ended.
-        std::fprintf(stderr, "%s\n", error.what());
-        platform::record_failed_start(error.what());
-        return 1;
+        return failed_outside_run(error.what());
+    } catch (const std::bad_alloc&) {
+        // Memory ran out while the platform or the tutor's state was set up (a long key
+        // script, say); what they held is released by now.
+        return failed_outside_run(mathtext::kOutOfMemoryMessage);
     }
 }
 

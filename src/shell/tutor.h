@@ -33,7 +33,8 @@ public:
     // Restores the screen, releases the index and ends the run with `code`.
     [[noreturn]] void leave_program(int code);
     // Shows a fatal message and ends the run with exit code 1: in graphics mode in the fatal
-    // message box, which waits for a key; before graphics on stderr.
+    // message box, which waits for a key; before graphics, or when the box itself cannot be
+    // drawn, on stderr and in the event log.
     [[noreturn]] void fatal_error(const std::string& message);
     void message_box(const std::string& text);
 
@@ -47,6 +48,11 @@ public:
     Session& session() { return session_; }
 
 private:
+    // The run as a whole, each fatal error and each closing of the session dealt with.
+    void run_words(const std::vector<std::string>& words);
+    // Memory ran out where even the fatal box could not be drawn: "Out of memory." on stderr
+    // and in the event log, and the run ends with exit code 1.
+    [[noreturn]] void out_of_memory_without_screen();
     void start_up();
     void run_tutorial_sequence();
     void run_test_sequence();

@@ -55,6 +55,7 @@ cases=(
   "division by zero|answer := st(2 * b)|answer := st(2 div (b - b))|^course.txt:39: error: problem 2, seed 1: Division by zero (div) in line 39"
   "integer that wraps|answer := st(2 * b)|answer := st(2 * b + round(40000.0))|^course.txt:39: error: problem 2, seed 1: an integer result in line 39 does not fit in -32768..32767 and wrapped"
   "loop for ever|b := randint(1, 5);|b := 1; while b > 0 do b := 1;|^course.txt:37: error: problem 2, seed 1: The loop in line 37 ran past the step budget"
+  "costly loop|b := randint(1, 5);|b := 1; text5 := 'sin(x)*x*x+2*x+1+sin(x)*x*x+2*x+1+sin(x)*x*x+2*x+1+sin(x)*x*x+2*x+1'; while sameexpres(text5, text5) do b := 1;|^course.txt:37: error: problem 2, seed 1: The algorithm ran past the time budget of five seconds of processor time in line 37"
   "routine loops|  buff2 := response;|  repeat buff2 := response until false;|^course.txt:25: error: problem 1, seed 1: grading routine 1, given .*: The loop in line 25 ran past"
   "no answer|  answer := st(2 * b);${nl}||^course.txt:33: error: problem 2, seed 1: problem 2 sets no answer"
   "own answer wrong|answer := st(a + 1)|answer := st(a + 1) + 'x'|^course.txt:16: error: problem 1, seed 1: its own answer \"x = .*x\" is graded \"F\""

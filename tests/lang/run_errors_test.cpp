@@ -67,5 +67,31 @@ TEST(RunErrors, RunawayLoopsAreStoppedWithTheirLine) {
     }
 }
 
+// The processor clock is read after so much work (loop passes, and built-in calls weighed
+// heavier); a run whose time budget is spent by then stops with the line of the loop or of
+// the call, however few passes it made. With no budget at all, the first reading stops it.
+TEST(RunErrors, RunsPastTheirTimeBudgetAreStoppedWithTheLine) {
+    constexpr int kCallsPerReading = RunState::kWorkPerClockReading / RunState::kBuiltinCallWork;
+    std::string calls_before_reading;
+    for (int n = 1; n < kCallsPerReading; ++n) calls_before_reading += "i := length(s); ";
+    const std::string message = "The algorithm ran past the time budget of five seconds of processor time in line ";
+    const struct {
+        std::string statements;
+        std::string expected;
+    } cases[] = {
+        {"while i >= 0 do i := 1", message + "5. (In problem p)."},
+        {"repeat i := 1\n  until i = 0", message + "6. (In problem p)."},
+        {calls_before_reading + "\n  i := length(s)", message + "6. (In problem p)."},
+        {calls_before_reading, ""},
+    };
+    for (const auto& c : cases) {
+        auto ran = testing::compile("procedure p;\nvar i: integer; s: string;\nbegin\n  i := 0;\n  " + c.statements +
+                                    ";\n  text1 := 'done'\nend;\n");
+        ran->interpreter->run.time_budget = 0.0;
+        EXPECT_EQ(ran->run_again(), c.expected) << c.statements;
+        EXPECT_EQ(ran->text1(), c.expected.empty() ? "done" : "") << c.statements;
+    }
+}
+
 }  // namespace
 }  // namespace qx::lang

@@ -35,16 +35,23 @@ struct Ran {
     }
 };
 
-inline std::unique_ptr<Ran> run(std::string text) {
+// Compiles the text without running it, so that a test may change the run state first and
+// then run it with run_again.
+inline std::unique_ptr<Ran> compile(std::string text) {
     auto ran = std::make_unique<Ran>();
     ran->text = std::move(text);
     ran->store->bytes[store_layout::kResult] = 'U';
     try {
         ran->program.emplace(*ran->interpreter, *ran->store, ran->text);
-        ran->program->run();
     } catch (const FatalError& fatal) {
         ran->error = fatal.message();
     }
+    return ran;
+}
+
+inline std::unique_ptr<Ran> run(std::string text) {
+    auto ran = compile(std::move(text));
+    if (ran->program) ran->error = ran->run_again();
     return ran;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # qxtool's command line: --help and --version, each command's usage on --help, an unknown
 # command named, malformed selections, bindings and state files refused with a message, and
-# memory running out reported as a fatal error.
+# memory running out reported as a fatal error, and check working on with fewer threads.
 source "$(dirname "$0")/../script_env.bash"
 qxtool=$build/qxtool
 commands="index compile run prepare show render formula check preview mktest extend collect"
@@ -97,5 +97,13 @@ if ! grep -q libasan <<<"$(ldd "$qxtool")"; then
   (ulimit -v 80000; "$qxtool" index big.txt) >out.txt 2>err.txt; code=$?
   set -e
   [ "$code" = 1 ] && [ "$(cat err.txt)" = "Out of memory." ] || fail "out of memory: exit $code, $(cat err.txt)"
+  # Too little room for the stacks of eight threads: check works on the threads it could start
+  # and reports on every problem (what little memory the threads leave may be a finding).
+  cp "$source/courses/zedevur.txt" .
+  "$qxtool" index zedevur.txt
+  set +e
+  (ulimit -v 30000; "$qxtool" check zedevur.txt --jobs 8 --seeds 1) >out.txt 2>err.txt; code=$?
+  set -e
+  [ "$code" -le 1 ] && grep -q '^checked 83 problems, ' out.txt || fail "check with few threads: exit $code, $(cat out.txt err.txt)"
 fi
 echo ok
