@@ -22,7 +22,7 @@ enum class LockOutcome {
 // How long a writer waits for another: long enough for any one save, extend or marking (a few
 // milliseconds each), short enough that a file held by a test being sat is soon said to be in
 // use.
-inline constexpr int kLockPatienceMilliseconds = 3000;
+inline constexpr int kLockPatienceMilliseconds = 1000;
 
 class FileLock {
 public:
