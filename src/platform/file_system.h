@@ -117,7 +117,6 @@ private:
     std::string path_;
     std::string temporary_;
     int fd_ = -1;
-    bool written_ = false;
     std::optional<ReplaceFailure> failure_;
 };
 
