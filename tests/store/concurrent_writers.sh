@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Writers of one test take turns through its lock: three extends of 10 minutes at once add 30,
-# every time; and a collect while a student sits the test fails none of the sitting's saves
-# (it waits, then finds the test changed or in use and leaves it unmarked, or marks it once
-# the sitting is over).
+# every time; a collect while a student sits the test fails none of the sitting's saves (it
+# waits, then finds the test changed or in use and leaves it unmarked, or marks it once the
+# sitting is over); and a test held all the while is refused as in use by extend, collect and
+# another tutor's login.
 source "$(dirname "$0")/../script_env.bash"
 export QX_CLOCK=1700000000
 rounds=${QX_CONCURRENT_ROUNDS:-8}
@@ -46,4 +47,25 @@ for round in $(seq "$rounds"); do
     [ "$(field class/1/tutorial.fil mark)" = 0 ] || fail "round $round: a test in use was marked"
   fi
 done
+# The lock held by another program (this script, through the flock command), as a sitting
+# tutor holds it.
+mkdir held && cp fresh.fil held/tutorial.fil
+exec 9< held/tutorial.fil
+flock -n 9 || fail "the test's lock could not be taken"
+in_use() {  # CODE MESSAGE COMMAND...
+  local code=$1 message=$2; shift 2
+  set +e
+  "$@" > /dev/null 2> err.txt; local got=$?
+  set -e
+  [ "$got" = "$code" ] && grep -qF "$message" err.txt || fail "$* on a held test: $got, $(cat err.txt)"
+  cmp -s fresh.fil held/tutorial.fil || fail "$* wrote a held test"
+}
+in_use 1 'held/tutorial.fil: in use (a tutor has the test open); try again once it is closed.' \
+  "$build/qxtool" extend held/tutorial.fil --minutes 5
+in_use 1 'held/tutorial.fil: in use (a tutor has the test open); not marked collected.' "$build/qxtool" collect held
+printf '"1" Enter\n' > held.keys
+in_use 1 '' sh -c "cd held && QX_KEYS='$work/held.keys' QX_EVENTS='$work/held.log' '$build/qxtut' test"
+grep -qF 'text 8 5 This test is in use by another program.' held.log || fail "the login: $(cat held.log)"
+exec 9<&-
+"$build/qxtool" extend held/tutorial.fil --minutes 5 > /dev/null || fail "extend once the test is let go"
 echo ok
