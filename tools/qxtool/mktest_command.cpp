@@ -266,6 +266,12 @@ private:
         // The student's folder is there already: the file is given its name there only if none
         // has come meanwhile.
         fs::create_hard_link(from / kFileName, to / kFileName, error);
+        // A file system without second names (a diskette's) gets the rename, once nothing is
+        // seen there.
+        if (error == std::errc::operation_not_permitted || error == std::errc::operation_not_supported) {
+            if (fs::exists(fs::symlink_status(to / kFileName, error))) error = std::make_error_code(std::errc::file_exists);
+            else fs::rename(from / kFileName, to / kFileName, error);
+        }
         if (error) throw FatalError(format_text("Cannot write %s: %s.", (to / kFileName).c_str(), error.message().c_str()));
         return [file = to / kFileName] {
             std::error_code ignored;
