@@ -91,8 +91,18 @@ void TestLogin::draw_page() {
 
 // The header is read into the memory copy; a file too short to hold it, records that cannot
 // be read, or a file that cannot be written back whole make the diskette unusable. The file
-// is written back as every save writes it, through a replacement beside it.
+// is written back as every save writes it, through a replacement beside it. From here until the
+// run ends the test's lock is held, so the operator's extend and collect never write the file
+// under a sitting, and no save of the sitting ever meets theirs.
 void TestLogin::check_diskette() {
+    switch (state_.hold_lock()) {
+        case platform::LockOutcome::missing: throw FatalError(kTestFileOpenMessage);
+        case platform::LockOutcome::link: throw FatalError(format_text(store::kLinkMessage, state_.path().c_str()));
+        case platform::LockOutcome::in_use: throw FatalError(kTestInUseMessage);
+        case platform::LockOutcome::locked:
+        case platform::LockOutcome::not_a_file:
+        case platform::LockOutcome::failed: break;  // the reading below names what is wrong
+    }
     platform::FileContents contents =
         platform::read_whole_file(state_.files(), state_.path(), store::kMaxStateFileSize);
     using Status = platform::FileContents::Status;
@@ -109,7 +119,11 @@ void TestLogin::check_diskette() {
     if (header.mark() == store::mark::kFinished) throw FatalError(kFinishedMessage);
 
     if (!store::complete_state_image(bytes)) throw FatalError(kBadDiskMessage);
-    if (platform::replace_file(state_.files(), state_.path(), bytes)) throw FatalError(kBadDiskMessage);
+    try {
+        state_.replace(bytes);
+    } catch (const FatalError&) {
+        throw FatalError(kBadDiskMessage);
+    }
 }
 
 void TestLogin::show_particulars() {

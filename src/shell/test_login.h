@@ -22,6 +22,10 @@ inline constexpr const char* kFinishedMessage =
 inline constexpr const char* kNoTimeLeftMessage = "No time left on this test!";
 inline constexpr const char* kBadDiskMessage =
     "There is a problem with this disk.\nAsk operator for a new diskette.";
+// Another program holds the test's file: a tutor sitting it, or the operator extending or
+// collecting it.
+inline constexpr const char* kTestInUseMessage =
+    "This test is in use by another program.\nClose it there, or ask the operator.";
 
 // The ID being typed: ten cells that start blank, of which the first nine take digits, and a
 // cursor from 0 to 9. Only digits, the cursor keys, Backspace and Del change it.

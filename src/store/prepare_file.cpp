@@ -10,8 +10,9 @@
 namespace qx::store {
 
 void prepare_state_file(const std::string& course_path, const StateHeader& header,
-                        const std::string& path, std::int64_t clock) {
+                        const std::string& path, std::int64_t clock, bool new_only) {
     StateFile state(path);
+    if (new_only) state.create_only();
     state.header() = header;
     auto problems = std::make_unique<ProblemStore>();
     std::filesystem::path index = course_path;

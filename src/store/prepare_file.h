@@ -11,8 +11,9 @@ namespace qx::store {
 
 // Builds the tutorial of `header`'s selection from the course at `course_path`, through the
 // index beside it, into `path`. `clock` is the seconds the random generator is seeded from.
-// Failures are the builder's messages.
+// Failures are the builder's messages. A file made `new_only` (a test made out to a student)
+// is never written over one found at its path by the time it is complete.
 void prepare_state_file(const std::string& course_path, const StateHeader& header,
-                        const std::string& path, std::int64_t clock);
+                        const std::string& path, std::int64_t clock, bool new_only = false);
 
 }  // namespace qx::store

@@ -191,11 +191,21 @@ StateImage StateFile::read_slots() const {
     return std::move(contents.bytes);
 }
 
-void StateFile::replace(std::span<const std::uint8_t> image) const {
-    if (const auto failure = platform::replace_file(*files_, path_, image)) {
-        throw FatalError(format_text(kSaveErrorMessage, std::strerror(failure->error)));
+void StateFile::replace(std::span<const std::uint8_t> image) {
+    std::optional<platform::ReplaceFailure> failure;
+    if (create_only_) {
+        platform::FileReplacement replacement(*files_, path_);
+        failure = replacement.write(image);
+        if (!failure) failure = replacement.commit_new();
+    } else {
+        failure = platform::replace_file(*files_, path_, image, &lock_);
     }
+    if (!failure) return;
+    if (failure->step == platform::ReplaceFailure::Step::link) throw FatalError(format_text(kLinkMessage, path_.c_str()));
+    throw FatalError(format_text(kSaveErrorMessage, platform::replace_failure_text(*failure).c_str()));
 }
+
+platform::LockOutcome StateFile::hold_lock(int patience_ms) { return lock_.acquire(*files_, path_, patience_ms); }
 
 void StateFile::load_problem(lang::VariableStore& block) {
     const StateImage image = read_image();

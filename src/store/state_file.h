@@ -28,6 +28,9 @@ inline constexpr const char* kDamagedMessage = "The tutorial file %s is damaged.
 inline constexpr const char* kReadErrorMessage = "Error reading the tutorial file: %s.";
 inline constexpr const char* kSaveErrorMessage =
     "Error saving the tutorial file: %s.\nThe work saved before is kept.";
+// A state file that is a symbolic link is never written through: a link planted in a folder
+// would make every save write wherever it points.
+inline constexpr const char* kLinkMessage = "The tutorial file %s is a symbolic link;\nit is not written through.";
 // The largest state file: the header's slot and a record for each of 35 problems.
 inline constexpr std::size_t kMaxStateFileSize = (kMaxProblems + 1) * kRecordSize;
 
@@ -142,7 +145,8 @@ bool complete_state_image(std::span<const std::uint8_t> image);
 // Every operation reads or writes the whole file. A write builds the new file beside the old
 // one and renames it over it, so the file on disk is always one that was complete: the header
 // and the current problem's record are saved together, and a stop at any moment leaves either
-// the file before the save or the file after it.
+// the file before the save or the file after it. Each write takes turns with the file's other
+// writers through its lock, unless the lock is held for longer (a test being sat).
 class StateFile {
 public:
     explicit StateFile(std::string path = "tutorial.fil", platform::FileSystem& files = platform::system_files())
@@ -173,7 +177,16 @@ public:
     // The whole file as it is on disk; fatal when it cannot be read or is not complete.
     StateImage read_image() const;
     // Replaces the whole file by `image`; fatal, with the old file kept, when that fails.
-    void replace(std::span<const std::uint8_t> image) const;
+    void replace(std::span<const std::uint8_t> image);
+    // The writes of a file made once (a test made out to a student) never write over a file
+    // that stands at its path by then: such a write is fatal with Step::exists's text.
+    void create_only() { create_only_ = true; }
+
+    // Holds the file's lock from now until this object is gone or lets it go: every other
+    // writer (extend, collect, another tutor) waits for it and is then refused, while this
+    // one's saves keep it on each new file.
+    platform::LockOutcome hold_lock(int patience_ms = platform::kLockPatienceMilliseconds);
+    void release_lock() { lock_.release(); }
 
 private:
     // The file's complete slots, whatever its header counts.
@@ -181,6 +194,8 @@ private:
 
     std::string path_;
     platform::FileSystem* files_;
+    platform::FileLock lock_;
+    bool create_only_ = false;
     StateHeader header_;
     int current_problem_ = 1;
     int record_count_ = 0;

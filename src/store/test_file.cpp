@@ -107,10 +107,20 @@ StateHeader read_whole_state_file(const std::string& path) {
     return header;
 }
 
-void write_state_header(const std::string& path, const StateHeader& header) {
-    StateFile file(path);
-    file.header() = header;
-    file.write_header();
+void lock_test_file(StateFile& state) {
+    switch (state.hold_lock()) {
+        case platform::LockOutcome::link: throw FatalError(format_text(kTestLinkMessage, state.path().c_str()));
+        case platform::LockOutcome::in_use: throw FatalError(format_text(kTestInUseMessage, state.path().c_str()));
+        case platform::LockOutcome::locked:
+        case platform::LockOutcome::missing:
+        case platform::LockOutcome::not_a_file:
+        case platform::LockOutcome::failed: break;
+    }
+}
+
+void write_state_header(StateFile& state, const StateHeader& header) {
+    state.header() = header;
+    state.write_header();
 }
 
 }  // namespace qx::store

@@ -10,6 +10,10 @@
 
 namespace qx::store {
 
+// The operator's commands refuse a test they cannot write in turn with the tutor.
+inline constexpr const char* kTestLinkMessage = "%s: a symbolic link; a test's own file is never written through one.";
+inline constexpr const char* kTestInUseMessage = "%s: in use (a tutor has the test open); try again once it is closed.";
+
 enum class TestStatus { ready, in_progress, finished, expired };
 
 // "ready", "in progress", "finished" or "expired".
@@ -59,7 +63,13 @@ void mark_finished(StateHeader& header);
 // FatalError naming the file and the fault.
 StateHeader read_whole_state_file(const std::string& path);
 
-// Writes `header` over the first bytes of the state file at `path`.
-void write_state_header(const std::string& path, const StateHeader& header);
+// An operator's command that changes a test (extend, collect) holds its lock from before it
+// reads the file until it has written it, in turn with the tutor and the other commands. A
+// link is refused, and so is a test that another program holds all the while (a tutor sitting
+// it): FatalErrors naming the file. A file that is not there passes, for its reading to name.
+void lock_test_file(StateFile& state);
+
+// Writes `header` over the first bytes of the state file, under the lock `state` holds.
+void write_state_header(StateFile& state, const StateHeader& header);
 
 }  // namespace qx::store

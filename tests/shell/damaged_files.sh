@@ -74,7 +74,7 @@ printf 'Enter Down Down Enter\n' > missing.txt
 [ "$(run missing.log missing.txt)" = 1 ] || fail "a missing problem: exit code"
 logged 'box Problem 99 could not be found in the index.' missing.log
 cmp -s earlier.fil tutorial.fil || fail "a failed preparation changed tutorial.fil"
-[ ! -e tutorial.fil.new ] || fail "a failed preparation left its temporary"
+[ -z "$(find . -maxdepth 1 -name 'tutorial.fil.new*')" ] || fail "a failed preparation left its temporary"
 printf 'Enter Enter\n' > resume.txt
 [ "$(run resume.log resume.txt)" = 0 ] || fail "the earlier tutorial does not resume"
 cmp -s earlier.fil tutorial.fil || fail "resuming changed tutorial.fil"

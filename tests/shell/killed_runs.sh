@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tutor itself killed (SIGKILL) at random moments of a scripted tutorial and of a scripted
 # test: every time, the state file left is whole, its header agrees with its records (a problem
-# has tries exactly when its record holds a graded answer), and the tutor resumes from it.
+# has tries exactly when its record holds a graded answer), and the tutor resumes from it; the
+# temporary a killed save left is gone after the resumed run's first save.
 # QX_KILL_RUNS sets how many runs of each are killed.
 source "$(dirname "$0")/../script_env.bash"
 export QX_CLOCK=1700000000
@@ -43,6 +44,7 @@ kill_runs() {
         rm -f resumed.log
         QX_KEYS=$resume QX_EVENTS=resumed.log "$build/qxtut" $words >/dev/null 2>&1 ||
             fail "$words: no resume after a kill at $after us: $(grep '^box' resumed.log)"
+        [ -z "$(find . -maxdepth 1 -name 'tutorial.fil.new*')" ] || fail "$words: left $(ls tutorial.fil.new*)"
     done
 }
 

@@ -252,7 +252,9 @@ protected:
             EXPECT_TRUE(named) << outcome.events;
             ASSERT_LT(static_cast<std::size_t>(outcome.saves), saves.size());
             ASSERT_EQ(read_bytes(state_path()), saves[static_cast<std::size_t>(outcome.saves)]);
-            EXPECT_FALSE(fs::exists(state_path() + ".new"));
+            for (const auto& entry : fs::directory_iterator(folder_.file(""))) {
+                EXPECT_FALSE(platform::is_leftover(entry.path().filename().string())) << entry.path();
+            }
         }
     }
 

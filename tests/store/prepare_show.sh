@@ -30,7 +30,7 @@ cp tutorial.fil prepared.fil
 if "$build/qxtool" prepare builder.txt '1 99' 2>err.txt; then fail "prepare with a missing problem succeeded"; fi
 grep -qx 'Problem 99 could not be found in the index.' err.txt || fail "missing problem: $(cat err.txt)"
 cmp -s prepared.fil tutorial.fil || fail "a failed preparation changed tutorial.fil"
-[ ! -e tutorial.fil.new ] || fail "a failed preparation left its temporary"
+[ -z "$(find . -maxdepth 1 -name 'tutorial.fil.new*')" ] || fail "a failed preparation left its temporary"
 "$build/qxtool" prepare builder.txt ''
 "$build/qxtool" show > empty.txt
 grep -qx count=0 empty.txt || fail "empty selection: $(cat empty.txt)"

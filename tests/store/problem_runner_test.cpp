@@ -133,7 +133,9 @@ TEST_F(ProblemRunnerTest, AFailedBuildKeepsThePreviousFile) {
         }
         EXPECT_EQ(contents(), prepared);
     }
-    EXPECT_FALSE(fs::exists(state.path() + ".new"));
+    for (const auto& entry : fs::directory_iterator(fs::path(state.path()).parent_path())) {
+        EXPECT_FALSE(platform::is_leftover(entry.path().filename().string())) << entry.path();
+    }
 }
 
 TEST_F(ProblemRunnerTest, GradingSeesOnlyTheAnswerBelowTheLine) {

@@ -1,6 +1,8 @@
 // qxtool extend FILE --minutes N [--reopen]: gives a test more time. A collected test is
 // refused; a finished or expired one is reopened only when asked, and is then under way again
-// (its result is written anew by its report or its expiry).
+// (its result is written anew by its report or its expiry). The test's lock is held from the
+// reading to the writing, so that extends at the same time each add their minutes, and a test
+// being sat (its tutor holds the lock) is said to be in use rather than written under it.
 #include <algorithm>
 #include <cstdio>
 
@@ -32,6 +34,8 @@ int run_extend(const Arguments& args) {
         throw FatalError(format_text("The minutes \"%s\" are not a whole number from 1 to 32767.",
                                      options->value("--minutes")->c_str()));
     }
+    store::StateFile file(path);
+    store::lock_test_file(file);
     store::StateHeader header = store::read_whole_state_file(path);
     if (header.mark() == store::mark::kTutorial) {
         throw FatalError(format_text("%s: a tutorial, not a test; it has no time limit to extend.", path.c_str()));
@@ -56,7 +60,7 @@ int run_extend(const Arguments& args) {
         header.set_mark(store::mark::kReady);
         header.set_result(kNoResult);
     }
-    store::write_state_header(path, header);
+    store::write_state_header(file, header);
     std::printf("%s: %d minutes added, %d minutes left%s.\n", path.c_str(), *added, header.minutes(),
                 ended ? "; the test is open again" : "");
     return 0;

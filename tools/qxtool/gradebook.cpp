@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "platform/errors.h"
@@ -50,9 +51,16 @@ struct FinalizeStatement {
 
 class Gradebook {
 public:
+    // A gradebook that is a link is refused, as every writer refuses one: a link planted where
+    // the teacher keeps it would make the collect write wherever it points.
     explicit Gradebook(const std::string& path) : path_(path) {
+        std::error_code error;
+        if (std::filesystem::is_symlink(path, error)) {
+            throw FatalError(format_text("%s: a symbolic link; the gradebook is not written through one.", path.c_str()));
+        }
         sqlite3* db = nullptr;
-        const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int opened = sqlite3_open_v2(path.c_str(), &db,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
         db_.reset(db);
         if (opened != SQLITE_OK) fail();
     }

@@ -33,8 +33,13 @@ int run_index(const Arguments& args) {
     const std::vector<std::uint8_t> bytes = store::encode_index(build.records);
     // The index is replaced whole, so that a full disk or a stop part way leaves the index
     // before it, never a part of the new one.
-    if (platform::replace_file(platform::system_files(), index_path, bytes)) {
-        std::fprintf(stderr, "%s: cannot be written\n", index_path.c_str());
+    if (const auto failure = platform::replace_file(platform::system_files(), index_path, bytes)) {
+        using Step = platform::ReplaceFailure::Step;
+        if (failure->step == Step::link || failure->step == Step::in_use) {
+            std::fprintf(stderr, "%s: %s\n", index_path.c_str(), platform::replace_failure_text(*failure).c_str());
+        } else {
+            std::fprintf(stderr, "%s: cannot be written\n", index_path.c_str());
+        }
         return 1;
     }
     return 0;

@@ -6,7 +6,9 @@
 
 #include "commands.h"
 #include "options.h"
+#include "output.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "shell/version.h"
 #include "usage.h"
 
@@ -49,20 +51,29 @@ int run_command(const Command& command, const qx::tool::Arguments& args) {
     }
 }
 
+// What a command printed counts only once it has reached its file: output lost to a full disk
+// or a closed terminal makes the command fail, whatever it returned.
+int with_outputs_checked(int code) {
+    if (!qx::tool::outputs_written()) return code == 2 ? 2 : 1;
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From here on a file-size limit makes a write fail with its message (see system_files).
+    static_cast<void>(qx::platform::system_files());
     if (argc < 2) {
         qx::tool::print_general_usage(stderr);
         return 2;
     }
     if (std::strcmp(argv[1], "--help") == 0) {
         qx::tool::print_general_usage(stdout);
-        return 0;
+        return with_outputs_checked(0);
     }
     if (std::strcmp(argv[1], "--version") == 0) {
         std::printf("qxtool %s\n", qx::kVersion);
-        return 0;
+        return with_outputs_checked(0);
     }
     const Command* command = find_command(argv[1]);
     if (command == nullptr) {
@@ -72,7 +83,7 @@ int main(int argc, char** argv) {
     // Memory can run out anywhere a command builds its texts and tables; the command then ends
     // as any fatal error does, with its message.
     try {
-        return run_command(*command, qx::tool::Arguments(argv + 2, argv + argc));
+        return with_outputs_checked(run_command(*command, qx::tool::Arguments(argv + 2, argv + argc)));
     } catch (const std::bad_alloc&) {
         std::fputs("Out of memory.\n", stderr);
         return 1;

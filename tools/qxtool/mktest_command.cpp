@@ -1,11 +1,14 @@
 // qxtool mktest: test state files made out to students. Each is prepared as `prepare` does,
 // then its header holds the student's name, the ID as the login compares it, the minutes, the
 // class as the tutorial name, the permissions, and the mark of a test ready to sit. Everything
-// is checked before anything is written, and each file is built beside its place and moved
-// there only when complete, so a refusal or a failed build leaves the folder as it was.
+// is checked before anything is written. One test is built beside its place and put there only
+// when complete, never over a file that came there meanwhile; a roster's tests are built in a
+// folder of their own beside the class's folder and moved into place together once all are
+// built. A refusal or a failed build leaves the folders as they were, and a retry starts clean.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -15,6 +18,7 @@
 #include "csv.h"
 #include "options.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/input_file.h"
 #include "platform/platform.h"
 #include "store/prepare_file.h"
@@ -151,59 +155,151 @@ store::StateHeader test_header(const TestPlan& plan, const Student& student) {
     return header;
 }
 
-// The tests being written: each built under a name of its own beside its place, and moved
-// there once every one is built; otherwise what was built and the folders made are removed.
-class TestBatch {
+// Folders made for a test, removed again (when still empty) unless the test is put in place.
+class MadeFolders {
 public:
-    ~TestBatch() {
-        if (done_) return;
+    ~MadeFolders() {
+        if (kept_) return;
         std::error_code ignored;
-        for (const Entry& entry : entries_) fs::remove(entry.part, ignored);
-        for (auto folder = made_folders_.rbegin(); folder != made_folders_.rend(); ++folder) {
-            fs::remove(*folder, ignored);  // only when empty
-        }
+        for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) fs::remove(*folder, ignored);
     }
-
-    void build(const TestPlan& plan, const Student& student, const fs::path& target, std::int64_t clock) {
-        make_folders(target.parent_path());
-        const fs::path part = target.string() + ".part";
-        entries_.push_back(Entry{part, target});
-        store::prepare_state_file(plan.course, test_header(plan, student), part.string(), clock);
-    }
-
-    void commit() {
-        for (const Entry& entry : entries_) {
-            std::error_code error;
-            fs::rename(entry.part, entry.target, error);
-            if (error) throw FatalError(format_text("Cannot write %s: %s.", entry.target.c_str(), error.message().c_str()));
-        }
-        done_ = true;
-    }
-
-private:
-    struct Entry {
-        fs::path part, target;
-    };
-
-    void make_folders(const fs::path& folder) {
+    void make(const fs::path& folder) {
         std::error_code error;
         if (folder.empty() || fs::is_directory(folder, error)) return;
-        if (fs::exists(folder, error)) throw FatalError(format_text("%s is not a folder.", folder.c_str()));
-        make_folders(folder.parent_path());
+        if (fs::exists(fs::symlink_status(folder, error))) throw FatalError(format_text("%s is not a folder.", folder.c_str()));
+        make(folder.parent_path());
         if (!fs::create_directory(folder, error)) {
             throw FatalError(format_text("Cannot make %s: %s.", folder.c_str(), error.message().c_str()));
         }
-        made_folders_.push_back(folder);
+        made_.push_back(folder);
     }
+    void keep() { kept_ = true; }
 
-    std::vector<Entry> entries_;
-    std::vector<fs::path> made_folders_;
-    bool done_ = false;
+private:
+    std::vector<fs::path> made_;
+    bool kept_ = false;
 };
 
+// A roster's tests, each built as ID/tutorial.fil in a folder of the batch's own (named as a
+// temporary of the class's folder, beside it) and moved into the class's folder once every one
+// is built: the whole folder when the class's is new, else each student's folder or file, the
+// moves undone if one fails. A batch not put in place removes its folder; one left by a
+// stopped mktest is recognised by its name and removed by the next batch for the class.
+class RosterBatch {
+public:
+    explicit RosterBatch(const fs::path& folder) : folder_(folder) {
+        const fs::path whole = fs::absolute(folder).lexically_normal();
+        const fs::path place = whole.has_filename() ? whole : whole.parent_path();
+        folders_.make(place.parent_path());
+        remove_stopped_batches(place);
+        for (int draw = 0; draw < kNameDraws && staging_.empty(); ++draw) {
+            const fs::path name = platform::temporary_name_for(place.string());
+            std::error_code error;
+            if (fs::create_directory(name, error)) staging_ = name;
+            else if (error) throw FatalError(format_text("Cannot make %s: %s.", name.c_str(), error.message().c_str()));
+        }
+        if (staging_.empty()) throw FatalError(format_text("Cannot make a folder beside %s.", folder.c_str()));
+    }
+    ~RosterBatch() {
+        std::error_code ignored;
+        fs::remove_all(staging_, ignored);
+    }
+    RosterBatch(const RosterBatch&) = delete;
+    RosterBatch& operator=(const RosterBatch&) = delete;
+
+    void build(const TestPlan& plan, const Student& student, std::int64_t clock) {
+        std::error_code error;
+        if (!fs::create_directory(staging_ / student.id, error)) {
+            throw FatalError(format_text("Cannot make %s: %s.", (staging_ / student.id).c_str(), error.message().c_str()));
+        }
+        store::prepare_state_file(plan.course, test_header(plan, student), (staging_ / student.id / kFileName).string(),
+                                  clock);
+        ids_.push_back(student.id);
+    }
+
+    void put_in_place() {
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(folder_, error))) {
+            fs::rename(staging_, folder_, error);
+            if (error) throw FatalError(format_text("Cannot write %s: %s.", folder_.c_str(), error.message().c_str()));
+            folders_.keep();
+            return;
+        }
+        std::vector<std::function<void()>> undo;
+        try {
+            for (const std::string& id : ids_) undo.push_back(move_student(id));
+        } catch (const FatalError&) {
+            for (auto step = undo.rbegin(); step != undo.rend(); ++step) (*step)();
+            throw;
+        }
+        folders_.keep();
+    }
+
+private:
+    static constexpr int kNameDraws = 16;
+
+    void remove_stopped_batches(const fs::path& place) {
+        std::error_code error;
+        const std::string name = place.filename().string();
+        for (fs::directory_iterator it(place.parent_path(), error), end; !error && it != end; it.increment(error)) {
+            std::error_code ignored;
+            if (platform::is_leftover_of(it->path().filename().string(), name) && !it->is_symlink(ignored)) {
+                fs::remove_all(it->path(), ignored);
+            }
+        }
+    }
+
+    // Moves one student's test into the class's folder and gives the step that takes it back.
+    std::function<void()> move_student(const std::string& id) {
+        const fs::path from = staging_ / id, to = folder_ / id;
+        std::error_code error;
+        const fs::file_status there = fs::symlink_status(to, error);
+        if (!fs::exists(there)) {
+            fs::rename(from, to, error);
+            if (error) throw FatalError(format_text("Cannot write %s: %s.", to.c_str(), error.message().c_str()));
+            return [from, to] {
+                std::error_code ignored;
+                fs::rename(to, from, ignored);
+            };
+        }
+        if (!fs::is_directory(there)) throw FatalError(format_text("%s is not a folder.", to.c_str()));
+        // The student's folder is there already: the file is given its name there only if none
+        // has come meanwhile.
+        fs::create_hard_link(from / kFileName, to / kFileName, error);
+        // A file system without second names (a diskette's) gets the rename, once nothing is
+        // seen there.
+        if (error == std::errc::operation_not_permitted || error == std::errc::operation_not_supported) {
+            if (fs::exists(fs::symlink_status(to / kFileName, error))) error = std::make_error_code(std::errc::file_exists);
+            else fs::rename(from / kFileName, to / kFileName, error);
+        }
+        if (error) throw FatalError(format_text("Cannot write %s: %s.", (to / kFileName).c_str(), error.message().c_str()));
+        return [file = to / kFileName] {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+        };
+    }
+
+    fs::path folder_;
+    fs::path staging_;
+    MadeFolders folders_;
+    std::vector<std::string> ids_;
+};
+
+// A test already there, or anything else standing at its path (a link even to nowhere), is
+// never written over.
 void refuse_existing(const fs::path& target, const Student& student, const std::string& roster) {
-    if (fs::exists(target)) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(target, error))) {
         refuse(student, roster, format_text("there is a file at %s already, and mktest does not write over it", target.c_str()));
+    }
+}
+
+// A student's folder in the class's folder that is a link is refused: the test would be
+// written wherever it points.
+void refuse_linked_folder(const fs::path& folder, const Student& student, const std::string& roster) {
+    std::error_code error;
+    if (fs::is_symlink(folder, error)) {
+        refuse(student, roster, format_text("%s is a symbolic link, and mktest does not write through one", folder.c_str()));
     }
 }
 
@@ -289,7 +385,6 @@ int run_mktest(const Arguments& args) {
     const int minutes = *minutes_of(*options->value("--minutes"));
     if (options->has("--deny")) read_deny_list(*options->value("--deny"), plan);
 
-    TestBatch batch;
     if (!roster) {
         Student student{platform::unescape_text(*options->value("--student")), *options->value("--id"), minutes, 0};
         if (const std::string fault = plain_name_fault(student.name, "the student's name"); !fault.empty()) {
@@ -300,17 +395,30 @@ int run_mktest(const Arguments& args) {
         }
         const fs::path target = options->value("-o").value_or(kFileName);
         refuse_existing(target, student, "");
-        batch.build(plan, student, target, plan.clock);
+        MadeFolders folders;
+        folders.make(target.parent_path());
+        // A mktest stopped before its test was complete left its temporary there.
+        platform::remove_leftovers(platform::system_files(), target.string());
+        store::prepare_state_file(plan.course, test_header(plan, student), target.string(), plan.clock, true);
+        folders.keep();
     } else {
         const std::string roster_path = *options->value("--roster");
         const std::vector<Student> students = read_roster(roster_path, minutes);
         const fs::path folder = *options->value("-o");
-        for (const Student& student : students) refuse_existing(folder / student.id / kFileName, student, roster_path);
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(folder, error)) && !fs::is_directory(folder, error)) {
+            throw FatalError(format_text("%s is not a folder.", folder.c_str()));
+        }
+        for (const Student& student : students) {
+            refuse_linked_folder(folder / student.id, student, roster_path);
+            refuse_existing(folder / student.id / kFileName, student, roster_path);
+        }
+        RosterBatch batch(folder);
         // Each student's problems are drawn from a clock of their own, one second apart.
         std::int64_t clock = plan.clock;
-        for (const Student& student : students) batch.build(plan, student, folder / student.id / kFileName, clock++);
+        for (const Student& student : students) batch.build(plan, student, clock++);
+        batch.put_in_place();
     }
-    batch.commit();
     return 0;
 }
 
