@@ -55,7 +55,9 @@ void TutorialMenu::show_title_screen() {
         int line_row = row;
         column = 2;
         draw_text(screen_, line_row, column, line, 2, 78);
-        row += 2;
+        // A line wider than the window wraps onto the rows below it, and a fraction reaches
+        // down: the next line starts below everything this one covered.
+        row = screen_.renderer().first_free_row();
     }
     for (std::size_t i = 0; i < std::size(kBannerLines); ++i) {
         row = kBannerLineRows[i];
