@@ -202,16 +202,17 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
     }
 
     std::vector<ProblemOutcome> outcomes = check_problems(problems, chosen, options);
+    CheckReport report;
     std::map<int, int> records;
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         findings.append(outcomes[i].findings);
         records[chosen[i].number] = outcomes[i].most_records;
+        report.answer_tests += outcomes[i].answer_tests;
     }
     check_literals(problems, chosen, findings);
     // Without an index the problems are unknown: the marker's fault is the finding.
     if (build.error.empty()) check_tutorials(head, problems, records, !options.problem.has_value(), findings);
 
-    CheckReport report;
     report.problems = static_cast<int>(chosen.size());
     report.tutorials = static_cast<int>(head.tutorials.size());
     report.seeds = options.seeds;
@@ -228,8 +229,9 @@ std::string format_finding(const std::string& course_name, const Finding& findin
 }
 
 std::string format_summary(const CheckReport& report) {
-    return format_text("checked %d problems, %d tutorials, %d seeds: %d errors, %d warnings", report.problems,
-                       report.tutorials, report.seeds, report.count(Severity::error), report.count(Severity::warning));
+    return format_text("checked %d problems, %d tutorials, %d seeds, %d answer tests: %d errors, %d warnings",
+                       report.problems, report.tutorials, report.seeds, report.answer_tests,
+                       report.count(Severity::error), report.count(Severity::warning));
 }
 
 }  // namespace qx::check

@@ -29,6 +29,7 @@ struct CheckReport {
     int problems = 0;
     int tutorials = 0;
     int seeds = 0;
+    int answer_tests = 0;           // expect calls graded, over every seed
     std::vector<Finding> findings;  // in the order of their lines
 
     int count(Severity severity) const;
@@ -40,7 +41,7 @@ CheckReport check_course(const std::string& course_path, const CheckOptions& opt
 
 // "COURSE.txt:LINE: error: MESSAGE" with the course file's name as given.
 std::string format_finding(const std::string& course_name, const Finding& finding);
-// "checked P problems, T tutorials, N seeds: E errors, W warnings"
+// "checked P problems, T tutorials, N seeds, X answer tests: E errors, W warnings"
 std::string format_summary(const CheckReport& report);
 
 }  // namespace qx::check

@@ -75,8 +75,9 @@ public:
     PreviewRun(const PreviewRequest& request, const shell::FilePaths& paths, store::ProblemStore& store,
                const std::string& key_script)
         : interpreter_([seed = request.seed] { return seed; }) {
-        // The tutor starts its generator at 2, so a choice problem opens at the same candidate.
-        interpreter_.random.seed(2);
+        // The tutor seeds its generator from the clock at start-up, so a choice problem opens
+        // at the same candidate for the same clock.
+        interpreter_.seed_from_clock();
         platform::Settings settings;
         settings.headless = true;
         settings.shots_folder = request.folder;

@@ -10,6 +10,7 @@
 
 #include "check/shown_texts.h"
 #include "check/text_layout.h"
+#include "lang/answer_test.h"
 #include "mathtext/codes.h"
 #include "mathtext/layout.h"
 #include "platform/errors.h"
@@ -52,6 +53,34 @@ std::string shown(std::string_view text) {
     }
     return out;
 }
+// An answer test a build stated, with the part it belongs to: the number of parts its EJECTs
+// had written before the call.
+struct StatedTest {
+    std::size_t part;
+    lang::AnswerTest test;
+};
+
+// Records each expect call into `tests` while it lives; the interpreter's own handler, which
+// ignores the call, is put back afterwards, so grading routines run as they do in the tutor.
+class AnswerTestRecorder {
+public:
+    AnswerTestRecorder(lang::BuiltinTable& table, const std::vector<lang::VariableStore>& parts,
+                       std::vector<StatedTest>& tests)
+        : table_(table) {
+        if (const lang::BuiltinHandler* previous = table_.find(kCode)) saved_ = *previous;
+        table_.set(kCode, [&parts, &tests](lang::Interpreter&, lang::Node& call) {
+            tests.push_back({parts.size(), lang::answer_test_of(call)});
+        });
+    }
+    ~AnswerTestRecorder() { table_.set(kCode, std::move(saved_)); }
+    AnswerTestRecorder(const AnswerTestRecorder&) = delete;
+    AnswerTestRecorder& operator=(const AnswerTestRecorder&) = delete;
+
+private:
+    static constexpr int kCode = lang::BuiltinTable::kExpectCode;
+    lang::BuiltinTable& table_;
+    lang::BuiltinHandler saved_;
+};
 
 // One problem's algorithm and its grading, run on an interpreter of its own whose clock is the
 // seed, so that each seed draws the same numbers every time.
@@ -82,6 +111,8 @@ private:
     void check_choice(const lang::VariableStore& part, const std::string& which);
     void check_distinct_candidates(const lang::VariableStore& part, const std::string& which);
     void check_grading(const lang::VariableStore& part, const std::string& which);
+    // Grades the text of each answer test the part stated and compares the grade it expects.
+    void check_answer_tests(const lang::VariableStore& part, const std::string& which);
     // The routine's result for `response`, or nothing after an error (reported).
     std::optional<char> grade(const lang::VariableStore& part, const IndexRecord& routine, const std::string& response);
 
@@ -92,6 +123,7 @@ private:
     std::unique_ptr<mathtext::MathTextContext> text_context_;
     int marker_line_;
     std::size_t part_index_ = 0;
+    std::vector<StatedTest> stated_tests_;  // those of the latest build
     ProblemOutcome outcome_;
     bool grading_failed_ = false;
     bool message_checked_ = false;
@@ -205,6 +237,8 @@ bool ProblemChecker::build(std::vector<lang::VariableStore>& parts) {
     auto block = std::make_unique<lang::VariableStore>();
     const store::EjectPolicy eject = store::EjectPolicy::calling([&parts, &block] { parts.push_back(*block); });
     const store::AlgorithmText text = text_at(problems_.course, problem_.text_offset, problem_.text_length);
+    stated_tests_.clear();
+    const AnswerTestRecorder recorder(interpreter_->builtins, parts, stated_tests_);
     try {
         store::instantiate_problem(*interpreter_, text, *block, static_cast<std::uint16_t>(marker_line_ + 1), eject);
     } catch (const FatalError& error) {
@@ -238,6 +272,7 @@ void ProblemChecker::check_part(const lang::VariableStore& part, const std::stri
         outcome_.findings.error(line_setting(overflow.name), where() + which + overflow.message);
     if (type == 'M' || type == 'N' || type == 'S') check_choice(part, which);
     check_grading(part, which);
+    check_answer_tests(part, which);
 }
 
 // Each text the problem shows, named after its variable at the line that sets it.
@@ -372,6 +407,45 @@ void ProblemChecker::check_grading(const lang::VariableStore& part, const std::s
             outcome_.findings.error(marker_line_, where() + which +
                                                       format_text("a wrong answer (%s, \"%s\") is graded right",
                                                                   description.c_str(), shown(response).c_str()));
+    }
+}
+
+namespace {
+
+// What the problem loop hands the routine when the student gives `text`: a choice as it
+// stands, a free response below the answer line after the prompt (see typed_answer).
+std::string response_giving(const lang::VariableStore& part, std::string_view text) {
+    const char type = static_cast<char>(part.bytes[layout::kType]);
+    if (type == 'M' || type == 'N' || type == 'S') return std::string(text);
+    return std::string(1, static_cast<char>(mathtext::MT_ANSWER_LINE)) +
+           typed_answer(part.text(layout::kPrompt), text);
+}
+
+bool is_grade(char result) { return result == 'T' || result == 'F' || std::isdigit(static_cast<unsigned char>(result)); }
+
+}  // namespace
+
+void ProblemChecker::check_answer_tests(const lang::VariableStore& part, const std::string& which) {
+    const IndexRecord* routine = problems_.find(part.key());
+    if (routine == nullptr || grading_failed_ || problems_.broken_routines.count(routine->grading_offset)) return;
+    for (const StatedTest& stated : stated_tests_) {
+        if (stated.part != part_index_) continue;
+        const lang::AnswerTest& test = stated.test;
+        const int line = test.line > 0 ? test.line : marker_line_;
+        if (!is_grade(test.result)) {
+            outcome_.findings.error(line, where() + which +
+                                              format_text("expect names the grade \"%s\"; a grade is 'T', 'F' or "
+                                                          "a digit",
+                                                          shown(std::string(1, test.result)).c_str()));
+            continue;
+        }
+        const std::optional<char> graded = grade(part, *routine, response_giving(part, test.text));
+        if (!graded) return;
+        ++outcome_.answer_tests;
+        if (*graded != store::map_result(test.result))
+            outcome_.findings.error(line, where() + which +
+                                              format_text("\"%s\" is graded %c, expected %c", shown(test.text).c_str(),
+                                                          *graded ? *graded : ' ', test.result));
     }
 }
 

@@ -28,6 +28,8 @@ struct ProblemOutcome {
     Findings findings;
     // The most records one build of the problem wrote (EJECT parts and the last part).
     int most_records = 1;
+    // The answer tests (expect calls) graded, over every seed.
+    int answer_tests = 0;
 };
 
 ProblemOutcome check_problem(const CourseProblems& problems, const store::IndexRecord& problem, int seeds);

@@ -28,7 +28,7 @@ void enter_predeclared_variables(Interpreter& in, VariableStore& store) {
 
 void bind_variable_store(Interpreter& in, VariableStore& store) {
     free_algorithm(in);
-    in.random.seed(static_cast<uint32_t>(in.clock()) & 0xFFFFu);
+    in.seed_from_clock();
     reset_work_areas(in);
     in.true_cell = {1, 0};
     in.false_cell = {0, 0};

@@ -43,6 +43,8 @@ public:
 
     ClockFunction clock;
     RandomGenerator random;
+    // Seeds `random` from the clock's low 16 bits, as every binding of a block does.
+    void seed_from_clock() { random.seed(static_cast<uint32_t>(clock()) & 0xFFFFu); }
 
     CharClassTable classes{};
     KeywordTable keywords;

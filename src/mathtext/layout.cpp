@@ -83,6 +83,7 @@ void LayoutWalker::set_cell(int index, int column, int row, int attribute) {
     cell.column = to_cell_value(column);
     cell.row = to_cell_value(row);
     cell.attribute = to_cell_value(attribute);
+    cell.small = small_cells_;
 }
 
 int LayoutWalker::stop(Step& step) {

@@ -15,6 +15,7 @@ struct LayoutCell {
     std::int16_t row = 0;        // baseline row of a plain glyph; rows grow downward
     std::int16_t attribute = 0;  // break class or structure extent (below)
     std::int16_t colour = 0;     // colour type; layout never sets it
+    bool small = false;          // drawn in the small font: a fraction set in an exponent
 };
 
 // The shared layout buffer holds this many cells: a text of at most max_text_codes codes and

@@ -43,4 +43,29 @@ int LayoutWalker::fraction(Step& step) {
     return den_end + 1;
 }
 
+// A fraction that is a whole exponent, of plain glyphs, in the small font: its numerator on the
+// exponent's row and its denominator on the row below, the bar between, so that the fraction
+// stands beside the top of its base, no taller than the base, where a full-size one beside
+// the base would read as a mixed number. It takes the columns of its wider part and no more.
+void LayoutWalker::small_fraction(Pen& pen, const FractionParts& parts) {
+    const int full_width = small_fraction_width(parts);
+    // Each part centred in the fraction's columns, its opening code in the column before it
+    // and its closing code in the one after, as the painter measures the bar by them.
+    const auto place = [&](int open, int close, int row) {
+        const int part_width = close - open - 1;
+        int column = pen.column + (full_width - part_width) / 2;
+        set_cell(open, column - 1, row, attr_inside);
+        for (int k = open + 1; k < close; ++k) set_cell(k, column++, row, attr_inside);
+        set_cell(close, column, row, attr_inside);
+        return column;
+    };
+    small_cells_ = true;
+    set_cell(parts.numerator_open - 1, pen, attr_inside);
+    const int after_numerator = place(parts.numerator_open, parts.numerator_close, pen.row);
+    set_cell(parts.numerator_close + 1, after_numerator, pen.row, attr_inside);  // the "/", never drawn
+    place(parts.denominator_open, parts.denominator_close, pen.row + 1);
+    small_cells_ = false;
+    pen.column += full_width;
+}
+
 }  // namespace qx::mathtext

@@ -57,6 +57,11 @@ int Measurer::depth(int from, int end, bool stacked) {
                       [=, this](int f, int e) { return depth_parts(f, e, stacked) + integral_row(f, e); });
 }
 
+std::optional<FractionParts> Measurer::small_exponent(std::string_view range, int open, int close) const {
+    if (context_.mode != DrawMode::normal) return {};
+    return find_exponent_fraction(range, open, close);
+}
+
 // A tall integral sign reaches one row beyond its limits, above and below.
 int Measurer::integral_row(int from, int end) const {
     const std::string_view range = view(end);
@@ -109,7 +114,8 @@ int Measurer::compute_width(int from, int end) {
         case MT_LIMIT_OPEN: {  // the contents count as ordinary codes
             const int close = c == MT_LIMIT_OPEN ? find_limit_close(range, i) : match_forward(range, i);
             if (close < 0) return 0;
-            width_sum += width(i + 1, close);
+            const std::optional<FractionParts> small = c == MT_SUP ? small_exponent(range, i, close) : std::nullopt;
+            width_sum += small ? small_fraction_width(*small) : width(i + 1, close);
             i = close + 1;
             break;
         }
@@ -144,7 +150,8 @@ int Measurer::ascent_parts(int from, int end, bool stacked, bool in_radicand) {
         case MT_SUP: {
             close = match_forward(range, i);
             if (close < 0) return 0;
-            contribution = ascent(i + 1, close, stacked, in_radicand) + 1;
+            // A small fraction's numerator stands on the exponent's own row.
+            contribution = (small_exponent(range, i, close) ? 0 : ascent(i + 1, close, stacked, in_radicand)) + 1;
             // After a bracket the exponent clears the bracket's contents.
             if (closing_bracket(code_at(range, i - 1))) {
                 const int opener = match_backward(range, i - 1);

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
 #include "mathtext/layout_context.h"
+#include "mathtext/layout_structures.h"
 
 namespace qx::mathtext {
 
@@ -32,6 +34,10 @@ public:
     // The measurement of the matrix whose 0x81 is at `open`, seen inside [0, end); nothing when
     // it has no 0x82 there, holds another matrix, or has more than 10 rows or columns.
     const MatrixMeasure* matrix(int open, int end);
+
+    // The fraction set small as the whole of the superscript [open, close] of `range` (see
+    // find_exponent_fraction); only normal mode sets one, graph labels are small throughout.
+    std::optional<FractionParts> small_exponent(std::string_view range, int open, int close) const;
 
 private:
     enum Kind : std::uint64_t {

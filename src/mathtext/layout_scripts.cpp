@@ -6,7 +6,8 @@
 
 namespace qx::mathtext {
 
-// 0x1E x 0x1F: one row up, and after a closing bracket further up by the bracket's contents.
+// 0x1E x 0x1F: one row up, and after a closing bracket further up by the bracket's contents. A
+// fraction that is the whole exponent is set small (layout_fraction.cpp).
 int LayoutWalker::superscript(Step& step) {
     const std::string_view range = view(step.end);
     const int close = match_forward(range, step.at);
@@ -20,7 +21,10 @@ int LayoutWalker::superscript(Step& step) {
     }
     pen.row -= 1;
     set_cell(step.at, pen, step.mode);
-    if (!walk(pen, step.at + 1, close, attr_inside)) return stopped;
+    if (const std::optional<FractionParts> small = measurer_.small_exponent(range, step.at, close))
+        small_fraction(pen, *small);
+    else if (!walk(pen, step.at + 1, close, attr_inside))
+        return stopped;
     set_cell(close, pen, attr_inside);
     pen.row = base_row;
     return close + 1;

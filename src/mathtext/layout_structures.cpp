@@ -1,6 +1,8 @@
 // Finders for the delimiting codes of fractions, radicals, limits, graphics and matrices.
 #include "mathtext/layout_structures.h"
 
+#include <algorithm>
+
 #include "mathtext/codes.h"
 
 namespace qx::mathtext {
@@ -23,6 +25,24 @@ std::optional<FractionParts> find_fraction(std::string_view text, int pos) {
     const int denominator_close = match_forward(text, denominator_open);
     if (denominator_close < 0) return {};
     return FractionParts{pos + 1, numerator_close, denominator_open, denominator_close};
+}
+
+std::optional<FractionParts> find_exponent_fraction(std::string_view text, int sup_open, int sup_close) {
+    const std::optional<FractionParts> parts = find_fraction(text, sup_open + 1);
+    if (!parts || parts->denominator_close != sup_close - 1) return {};
+    const auto plain = [&text](int open, int close) {
+        for (int i = open + 1; i < close; ++i)
+            if (!is_glyph_code(code_at(text, i))) return false;
+        return close > open + 1;
+    };
+    if (!plain(parts->numerator_open, parts->numerator_close) ||
+        !plain(parts->denominator_open, parts->denominator_close))
+        return {};
+    return parts;
+}
+
+int small_fraction_width(const FractionParts& parts) {
+    return std::max(parts.numerator_close - parts.numerator_open, parts.denominator_close - parts.denominator_open) - 1;
 }
 
 int find_radicand_close(std::string_view text, int pos) {

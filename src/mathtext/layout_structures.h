@@ -17,6 +17,13 @@ struct FractionParts {
 };
 std::optional<FractionParts> find_fraction(std::string_view text, int pos);
 
+// The fraction that is the whole of the superscript opened at sup_open and closed at
+// sup_close, when both its parts are non-empty runs of plain glyphs (64 to the power 2/3):
+// such a fraction is set small, as printed mathematics sets it. Nothing otherwise.
+std::optional<FractionParts> find_exponent_fraction(std::string_view text, int sup_open, int sup_close);
+// The columns a small fraction takes: those of its wider part, one column a glyph.
+int small_fraction_width(const FractionParts& parts);
+
 // The 0xFD of the radical 0x40 at pos, whose next code must be 0xFB.
 int find_radicand_close(std::string_view text, int pos);
 // The next 0x84 after the 0x83 at pos.

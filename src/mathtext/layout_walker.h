@@ -70,6 +70,8 @@ private:
     int superscript(Step& step);
     int subscript(Step& step);
     int fraction(Step& step);
+    // Lays out a fraction set small in an exponent at the pen, which it moves past it.
+    void small_fraction(Pen& pen, const FractionParts& parts);
     int radical(Step& step);
     int bracket(Step& step);
     int matrix(Step& step);
@@ -84,6 +86,8 @@ private:
     int stopped_at_ = -1;
     Pen stop_pen_{0, 0};
     const PlainMatrices* plain_ = nullptr;
+    // Whether set_cell marks the cells it places to be drawn in the small font.
+    bool small_cells_ = false;
 
 public:
     // Whether the code at `i` opens a matrix that is laid out as plain codes.

@@ -77,6 +77,10 @@ public:
     void draw_cell(int row, int column, Code code, int colour_type);
     void draw_overline(int row, int first_column, int last_column, int colour_type);
     void draw_fraction_bar(int row, int first_column, int last_column, int colour_type);
+    // A glyph of the small font in a cell of the normal grid, and the bar of a small fraction
+    // whose numerator stands on `row` (a fraction set in an exponent).
+    void draw_small_cell(int row, int column, Code code, int colour_type);
+    void draw_small_fraction_bar(int row, int first_column, int last_column, int colour_type);
     void draw_rule(int row, int first_column, int last_column);
     // Fills rows first..last in the window's background colour.
     void clear_rows(int first_row, int last_row);

@@ -67,7 +67,11 @@ int CellPainter::paint(int i) { return (this->*kPainterTable.handlers[code(i)])(
 int CellPainter::nothing(int i) { return i + 1; }
 
 int CellPainter::glyph(int i) {
-    if (cell(i).column <= d_.right_limit) r_.draw_cell(row_of(i), cell(i).column, code(i), cell(i).colour);
+    if (cell(i).column > d_.right_limit) return i + 1;
+    if (cell(i).small)
+        r_.draw_small_cell(row_of(i), cell(i).column, code(i), cell(i).colour);
+    else
+        r_.draw_cell(row_of(i), cell(i).column, code(i), cell(i).colour);
     return i + 1;
 }
 
@@ -185,6 +189,10 @@ int CellPainter::box_close(int i) {
     if (num_open < 1 || code(f) != MT_FRACTION) return i + 1;
     const int nw = cell(num_close).column - cell(num_open).column - 1;
     const int dw = cell(i).column - cell(den_open).column - 1;
+    if (cell(f).small) {
+        r_.draw_small_fraction_bar(row_of(f), cell(f).column, cell(f).column + std::max(nw, dw) - 1, cell(f).colour);
+        return i + 1;
+    }
     r_.draw_fraction_bar(row_of(f), cell(f).column + 1, cell(f).column + std::max(nw, dw),
                          cell(f).colour);
     return i + 1;

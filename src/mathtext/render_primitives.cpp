@@ -17,6 +17,12 @@ constexpr int kCellWidth = 8;
 constexpr int kRowHeight = 9;
 constexpr int kSmallCellWidth = 6;
 constexpr int kSmallRowHeight = 4;
+// A small glyph in a normal cell stands this far below the cell's top and one pixel in from
+// its left: a small numerator's digits then end level with the top of the digits beside it,
+// and a small denominator's reach the middle of them.
+constexpr int kSmallGlyphDrop = 2;
+constexpr int kSmallGlyphInset = 1;
+constexpr int kSmallGlyphWidth = 6;
 // Scrolling moves the window in bands of this height, so one small buffer serves.
 constexpr int kScrollBand = 20;
 constexpr int kWhite = 15;
@@ -99,6 +105,24 @@ void Renderer::draw_fraction_bar(int row, int first_column, int last_column, int
     }
     const int y = kRowHeight * row - 1;
     line(kCellWidth * first_column - 3, y, kCellWidth * last_column + 11, y,
+         palette_colour(colour_type));
+}
+
+void Renderer::draw_small_cell(int row, int column, Code code, int colour_type) {
+    if (context_.mode == DrawMode::small) return draw_cell(row, column, code, colour_type);
+    vga_.set_color(palette_colour(colour_type));
+    vga_.select_font("n1");
+    vga_.move_to(kCellWidth * column + kSmallGlyphInset, kRowHeight * (row - 1) + kSmallGlyphDrop);
+    vga_.draw_font_text(std::string(1, static_cast<char>(code)));
+    vga_.select_font("n2");
+    vga_.set_color(window_().text_color);
+}
+
+// The bar lies on the blank top row of the denominator's small glyphs, on the row below.
+void Renderer::draw_small_fraction_bar(int row, int first_column, int last_column, int colour_type) {
+    if (context_.mode == DrawMode::small) return draw_fraction_bar(row, first_column, last_column, colour_type);
+    const int y = kRowHeight * row + kSmallGlyphDrop;
+    line(kCellWidth * first_column, y, kCellWidth * last_column + kSmallGlyphInset + kSmallGlyphWidth - 1, y,
          palette_colour(colour_type));
 }
 

@@ -106,7 +106,11 @@ void Tutor::out_of_memory_without_screen() {
 }
 
 void Tutor::start_up() {
-    random().seed(2);
+    // The generator draws from the clock before any algorithm runs, so that what is drawn
+    // before the first binding (the candidate a resumed or logged-in choice problem opens at)
+    // differs from one start to the next; the virtual clock keeps a scripted run's start the
+    // same every time.
+    interpreter_.seed_from_clock();
     switch (startup_sequence(flags_)) {
         case StartupSequence::tutorial:
             run_tutorial_sequence();

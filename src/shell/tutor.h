@@ -42,7 +42,6 @@ public:
     const FilePaths& paths() const { return paths_; }
     store::ProblemStore& store() { return store_; }
     lang::Interpreter& interpreter() { return interpreter_; }
-    RandomGenerator& random() { return interpreter_.random; }
     graphics::Platform& platform() { return platform_; }
     Screen& screen() { return screen_; }
     Session& session() { return session_; }

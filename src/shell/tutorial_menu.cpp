@@ -55,7 +55,9 @@ void TutorialMenu::show_title_screen() {
         int line_row = row;
         column = title_screen::kTitleLeft;
         draw_text(screen_, line_row, column, line, title_screen::kTitleLeft, title_screen::kTitleRight);
-        row += title_screen::kRowsPerTitleLine;
+        // A line wider than the window wraps onto the rows below it, and a fraction reaches
+        // down: the next line starts below everything this one covered.
+        row = screen_.renderer().first_free_row();
     }
     for (std::size_t i = 0; i < std::size(kBannerLines); ++i) {
         row = kBannerLineRows[i];

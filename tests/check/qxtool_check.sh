@@ -12,7 +12,7 @@ check() { "$qxtool" check "$@" --seeds 5 --jobs 2; }
 cp "$source/tests/check/fixtures/planted.txt" base.txt
 "$qxtool" index base.txt
 out=$(check base.txt) || fail "the fixture course does not pass: $out"
-[ "$out" = "checked 4 problems, 2 tutorials, 5 seeds: 0 errors, 0 warnings" ] || fail "summary: $out"
+[ "$out" = "checked 4 problems, 2 tutorials, 5 seeds, 40 answer tests: 0 errors, 0 warnings" ] || fail "summary: $out"
 
 nl=$'\n'
 # name | text replaced | replacement | the finding (a grep pattern)
@@ -67,6 +67,10 @@ cases=(
   "second part's type|  type := 'R'${nl}end;|  type := 'Z'${nl}end;|^course.txt:66: error: problem 4, seed 1: part 2: problem 4 sets the unknown type \"Z\""
   "second part's answer|answer := st(c + 2)|answer := st(c + 2) + '!'|^course.txt:65: error: problem 4, seed 1: part 2: its own answer \"[0-9]*!\" is graded \"F\""
   "eject in a comment|  answer := st(c - 1);${nl}  type := 'R';|  answer := st(c - 1); { eject: type := 'Q' }${nl}  type := 'Q';|^course.txt:60: error: problem 4, seed 1: part 1: problem 4 sets the unknown type \"Q\""
+  "wrong answer test|expect(st(a), 'F')|expect(st(a), 'T')|^course.txt:15: error: problem 1, seed 1: \"[0-9]*\" is graded F, expected T$"
+  "wrong slip test|expect('4', 'F')|expect('4', '5')|^course.txt:48: error: problem 3, seed 1: \"4\" is graded F, expected 5$"
+  "a part's answer test|expect(st(c + 2), 'T')|expect(st(c + 2), 'F')|^course.txt:63: error: problem 4, seed 1: part 2: \"[0-9]*\" is graded T, expected F$"
+  "no grade in a test|expect('4', 'F')|expect('4', 'x')|^course.txt:48: error: problem 3, seed 1: expect names the grade \"x\"; a grade is 'T', 'F' or a digit$"
   "second part's key|  type := 'R'${nl}end;|  type := 'R';${nl}  key := 9${nl}end;|^course.txt:67: error: problem 4, seed 1: part 2: problem 4 sets key 9"
 )
 for entry in "${cases[@]}"; do
@@ -88,7 +92,7 @@ done
 cp "$source/courses/zedevur.txt" .
 "$qxtool" index zedevur.txt
 out=$("$qxtool" check zedevur.txt --jobs 2) || fail "the bundled course: $out"
-grep -q '^checked [0-9]* problems, [0-9]* tutorials, 100 seeds: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
+grep -q '^checked [0-9]* problems, [0-9]* tutorials, 100 seeds, [0-9]* answer tests: 0 errors, 0 warnings$' <<<"$out" || fail "bundled summary: $out"
 
 # An index made before the course changed is a warning; none at all is no finding, since the
 # check makes its own in memory.
@@ -99,14 +103,14 @@ grep -q '^base.txt:1: warning: the index base.inx does not match the course, .*:
     fail "stale index: $out"
 rm base.inx
 out=$(check base.txt) || fail "a missing index fails the check: $out"
-[ "$out" = "checked 4 problems, 2 tutorials, 5 seeds: 0 errors, 0 warnings" ] || fail "missing index: $out"
+[ "$out" = "checked 4 problems, 2 tutorials, 5 seeds, 40 answer tests: 0 errors, 0 warnings" ] || fail "missing index: $out"
 [ ! -e base.inx ] || fail "the check wrote an index"
 
 # --problem checks one problem; the tutorials are still read.
 printf '%s\n' "${base/key := 2/key := 9}" >one.txt
 "$qxtool" index one.txt
 out=$(check one.txt --problem 1) || fail "--problem 1 sees problem 2's fault: $out"
-[ "$(tail -1 <<<"$out")" = "checked 1 problems, 2 tutorials, 5 seeds: 0 errors, 0 warnings" ] || fail "--problem: $out"
+[ "$(tail -1 <<<"$out")" = "checked 1 problems, 2 tutorials, 5 seeds, 15 answer tests: 0 errors, 0 warnings" ] || fail "--problem: $out"
 out=$(check one.txt --problem 7) && fail "--problem 7 passes"
 grep -q '^one.txt:1: error: the course has no problem 7$' <<<"$out" || fail "--problem 7: $out"
 
@@ -115,7 +119,7 @@ grep -q '^one.txt:1: error: the course has no problem 7$' <<<"$out" || fail "--p
 printf '%s\n' "${base/  buff2 := response;/  buff2 := response +;}" >routine.txt
 "$qxtool" index routine.txt
 out=$(check routine.txt) && fail "a broken routine passes"
-[ "$(tail -1 <<<"$out")" = "checked 4 problems, 2 tutorials, 5 seeds: 1 errors, 0 warnings" ] || fail "broken routine: $out"
+[ "$(tail -1 <<<"$out")" = "checked 4 problems, 2 tutorials, 5 seeds, 15 answer tests: 1 errors, 0 warnings" ] || fail "broken routine: $out"
 out=$(check routine.txt --problem 2) && fail "--problem 2 passes with its routine broken"
 grep -q '^routine.txt:25: error: grading routine 1 does not compile:$' <<<"$out" || fail "--problem 2: $out"
 

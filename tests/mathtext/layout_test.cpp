@@ -40,6 +40,14 @@ const std::vector<LayoutCase>& layout_cases() {
           {5, 3, -1, -1}, {6, 1, 1, -1}, {7, 2, 1, -1}, {8, 3, 1, -1}, {9, 4, 0, -931},
           {10, 5, -2, 0}, {11, 5, -2, -1}, {12, 6, -2, -1}, {13, 6, 0, 3}}},
 
+        // A fraction that is the whole exponent is set small: the numerator on the exponent's
+        // row -1, the denominator on row 0, both from the exponent's first column, and the pen
+        // past the wider part alone.
+        {"small fraction in an exponent", "64" + sup(frac("2", "3")) + "=", 13,
+         {{2, 2, -1, 0}, {3, 2, -1, -1}, {4, 1, -1, -1}, {5, 2, -1, -1}, {6, 3, -1, -1},
+          {7, 3, -1, -1}, {8, 1, 0, -1}, {9, 2, 0, -1}, {10, 3, 0, -1}, {11, 3, -1, -1},
+          {12, 3, 0, 1}, {13, 4, 0, 3}}},
+
         // Width 3 + 2 = 5: "1" starts (5 - 1 + 1) / 2 = 2 columns in, "x+1" (5 - 3 + 1) / 2 = 1.
         {"fraction of unequal parts", frac("1", "x+1"), 10,
          {{0, 0, 0, -1}, {1, 1, -1, -1}, {2, 2, -1, -1}, {3, 3, -1, -1}, {4, 3, -1, -1},
@@ -142,6 +150,36 @@ TEST(Layout, PlacesEveryStructureAsTheRulesSay) {
         // The position written back is the terminating cell's.
         EXPECT_EQ(row, context.cells[c.end].row);
         EXPECT_EQ(column, context.cells[c.end].column);
+    }
+}
+
+// Only a fraction that is a whole exponent, of plain glyphs, is drawn in the small font, and
+// only in normal mode: graph labels are small throughout and keep the full-size layout.
+TEST(Layout, MarksTheCellsOfAFractionSetSmall) {
+    const struct {
+        std::string text;
+        DrawMode mode;
+        bool small;
+    } cases[] = {
+        {"64" + sup(frac("2", "3")), DrawMode::normal, true},
+        {"(a+1)" + sup(frac("12", "5")), DrawMode::normal, true},
+        {frac("2", "3"), DrawMode::normal, false},
+        {"2" + sup(frac("1", "2") + "x"), DrawMode::normal, false},
+        {"e" + sup(frac(root("x"), "2")), DrawMode::normal, false},
+        {"x" + sub(frac("1", "2")), DrawMode::normal, false},
+        {"64" + sup(frac("2", "3")), DrawMode::small, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        MathTextContext context;
+        context.mode = c.mode;
+        int row = 0, column = 0;
+        layout_math_text(context, row, column, c.text);
+        const std::size_t fraction = c.text.find(static_cast<char>(MT_FRACTION));
+        for (std::size_t i = 0; i < c.text.size(); ++i) {
+            const bool in_fraction = i >= fraction && i < c.text.rfind(static_cast<char>(MT_BOX_CLOSE)) + 1;
+            EXPECT_EQ(context.cells[i].small, c.small && in_fraction) << "cell " << i;
+        }
     }
 }
 

@@ -25,6 +25,11 @@ TEST(Measure, WholeTexts) {
         {"plain", "ab c", 4, 0, 0},
         {"superscript", "x" + sup("2"), 2, 1, 0},
         {"exponent of an exponent", "e" + sup("x" + sup("2")), 3, 2, 0},
+        // A fraction that is the whole exponent is set small: the columns of its wider part,
+        // its numerator on the exponent's row. Anything more in the exponent keeps it full size.
+        {"small fraction in an exponent", "64" + sup(frac("12", "5")), 4, 1, 0},
+        {"full-size fraction beside an exponent's sign", "2" + sup("-" + frac("1", "2")), 5, 2, 0},
+        {"full-size fraction of a power in an exponent", "e" + sup(frac("x" + sup("2"), "2")), 5, 3, 0},
         {"subscript", "x" + sub("1"), 2, 0, 1},
         // Ascent: the numerator's stacked ascent + 1; depth: 1 + the denominator's ascent and
         // stacked depth.

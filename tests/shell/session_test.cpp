@@ -454,6 +454,35 @@ TEST(TutorialMenu, MovesAndScrolls) {
     EXPECT_EQ(s.first_visible_entry(), 0);
 }
 
+// A title line too wide for the window wraps, and the line after it starts below the wrapped
+// part instead of over it: the rows of the wrapped part look the same with or without a line
+// after it, and that line is drawn further down.
+TEST(TutorialMenu, ATitleLineThatWrapsPushesTheNextLineDown) {
+    const std::string wide = "Words " + std::string(60, 'w') + " and the wrapped end";
+    const auto title_screen = [](const std::string& title) {
+        SessionFixture f;
+        f.folder().write("course.txt", "*\n" + title + "*\nTutorial 1\n1\n end\n#problem 1\n");
+        f.folder().write("course.inx", "");
+        try {
+            f.session().show_title_screen();
+        } catch (const SessionClosed&) {
+        }
+        return f.snapshot();
+    };
+    const platform::ScreenImage alone = title_screen(wide + "\n");
+    const platform::ScreenImage followed = title_screen(wide + "\nZZZZ\n");
+    // Inside the window from y = 8, the wide line's rows 8 and 10 end at y = 8 + 9 * 11.
+    const auto ink_rows = [](const platform::ScreenImage& screen, int from_y, int to_y) {
+        std::vector<bool> inked;
+        for (int y = from_y; y < to_y; ++y)
+            for (int x = 16; x < 632; ++x) inked.push_back(screen[static_cast<std::size_t>(y * 640 + x)] != 15);
+        return inked;
+    };
+    const int wrapped_end = 8 + 9 * 11;
+    EXPECT_TRUE(ink_rows(alone, 8, wrapped_end) == ink_rows(followed, 8, wrapped_end));
+    EXPECT_FALSE(ink_rows(alone, wrapped_end, wrapped_end + 18) == ink_rows(followed, wrapped_end, wrapped_end + 18));
+}
+
 // Moving the highlight must leave the entry above whole: its glyphs keep their shape, only
 // their colour changes from the highlight's to the text colour.
 TEST(TutorialMenu, MovingTheHighlightLeavesTheEntryAboveWhole) {
