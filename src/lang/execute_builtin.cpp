@@ -20,6 +20,9 @@ constexpr int kRound = 103;
 void install_interpreter_builtins(BuiltinTable& table) {
     install_number_builtins(table);
     install_text_builtins(table);
+    // An answer test states how the problem must be graded; only the course check, which
+    // registers its own handler, acts on it. Running the problem anywhere else changes nothing.
+    table.set(BuiltinTable::kExpectCode, [](Interpreter&, Node&) {});
 }
 
 void execute_builtin(Interpreter& in, Node& call) {
