@@ -36,7 +36,7 @@ constexpr Signature kSignatures[] = {
     {177, nullptr}, {190, "i"},   {200, "Ai"},   {201, "xxS"},  {202, "S"},    {203, "S"},
     {204, "S"},    {205, "Sii"},  {206, "xSi"},  {208, "sNV"},  {211, nullptr}, {213, "SVVR"},
     {214, "s"},    {215, "s"},    {216, "s"},    {217, "s"},    {218, "s"},    {219, "s"},
-    {220, "ss"},   {221, "ss"},   {222, "ssn"},  {223, "xc"},
+    {220, "ss"},   {221, "ss"},   {222, "ssn"},  {223, "xc"},   {224, "s"},
 };
 
 constexpr int16_t kSeparate = 212;
@@ -106,7 +106,8 @@ int16_t result_type(int16_t code, const Node* argument) {
     if (code < 190) return kTypeString;
     if (code < 200) return kTypeChar;
     if (code == BuiltinTable::kExpectCode) return kTypeNone;
-    if (code >= BuiltinTable::kFirstLateBooleanCode) return kTypeBoolean;
+    if (code >= BuiltinTable::kFirstLateBooleanCode && code <= BuiltinTable::kLastLateBooleanCode) return kTypeBoolean;
+    if (code == BuiltinTable::kAnswerOnlyCode) return kTypeString;
     return kTypeNone;
 }
 

@@ -1,5 +1,5 @@
-// The text built-ins the interpreter computes itself: st, nl, toupper, val, separate and the
-// three forms of str.
+// The text built-ins the interpreter computes itself: st, nl, toupper, val, separate,
+// answeronly and the three forms of str.
 #include <cstdio>
 #include <cstring>
 
@@ -145,6 +145,24 @@ void builtin_separate(Interpreter& in, Node& call) {
     assign_text(in, argument_at(call, count - 1, count).value, after(source, p, p), call.line);
 }
 
+// answeronly (s): the answer a student typed, without the protected prompt before it. The
+// editor keeps a protected prompt ("x =") at the start of the response; evaluate and the text
+// built-ins would read it as part of the answer. Blanks around the prompt go with it; a text
+// without a protected region at its start is given back as it is.
+void builtin_answeronly(Interpreter& in, Node& call) {
+    std::string_view text = text_of(*call.left);
+    std::size_t start = 0;
+    while (start < text.size() && blank(text[start])) ++start;
+    if (start < text.size() && static_cast<uint8_t>(text[start]) == kProtectOpen) {
+        const std::size_t close = find_code(text, start, kProtectClose);
+        start = close == std::string_view::npos ? text.size() : close + 1;
+        while (start < text.size() && blank(text[start])) ++start;
+    } else {
+        start = 0;
+    }
+    store_string(in, call, text.substr(start));
+}
+
 // str: the value formatted into the destination text. A negative width pads on the right and
 // a negative decimal width counts as none (six decimals), as printf takes them; a result over
 // mathtext::max_text_codes characters is "String too long in line %d.".
@@ -189,7 +207,7 @@ struct Entry {
 constexpr Entry kTextBuiltins[] = {
     {175, builtin_st},       {177, builtin_nl},          {204, builtin_toupper},
     {207, builtin_str_width_decimals}, {208, builtin_val}, {209, builtin_str_width},
-    {210, builtin_str},      {212, builtin_separate},
+    {210, builtin_str},      {212, builtin_separate},  {224, builtin_answeronly},
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ const std::array<std::string_view, kTerminalCount> kTerminalNames = {
     "sameantideriv", "samelist", "samenumber",
     // The answer test, a procedure added last.
     "expect",
+    // The answer without its protected prompt.
+    "answeronly",
 };
 
 }  // namespace qx::lang

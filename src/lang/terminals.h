@@ -8,7 +8,7 @@
 
 namespace qx::lang {
 
-inline constexpr int kTerminalCount = 137;
+inline constexpr int kTerminalCount = 138;
 
 // Token codes that the scanner produces before lookup; keywords and symbols follow them.
 enum Terminal : int16_t {

@@ -1,5 +1,6 @@
 // draw_math_text: lay the text out, break it into lines, and draw its cells line by line,
-// stopping at the page prompt when paging is on and the next line would fall below the window.
+// stopping at the page prompt when paging is on and the next line would fall below the window,
+// and at pause and page codes when pausing is on.
 #include "mathtext/render.h"
 
 #include <algorithm>
@@ -51,6 +52,22 @@ TextExtent measure_math_text(MathTextContext& context, int row, int column, std:
     return extent;
 }
 
+// After the pause or page code at i has been drawn. A pause just before a page code leaves the
+// wait to the page, so the student presses one key for each step. A page turns by scrolling
+// the drawing: the line after the code comes to the window's first row, and the paging that
+// follows counts from there.
+void Renderer::wait_after(int i, Drawing& drawing) {
+    const Code c = code_at(drawing.text, i);
+    if (c == MT_PAUSE && code_at(drawing.text, i + 1) == MT_PAGE) return;
+    pause_wait_();
+    if (c != MT_PAGE) return;
+    const LineRecord& line = (*drawing.lines)[static_cast<std::size_t>(drawing.line)];
+    const int next_line_top = drawing.cells[static_cast<std::size_t>(i)].row + line.descent + 2;
+    clear_rows(1, rows_available(window_()) + 3);
+    drawing.scroll = next_line_top - 1;
+    turned_page_ = true;
+}
+
 void Renderer::draw_math_text(int& row, int& column, std::string_view text,
                               std::span<LayoutCell> cells, int left_margin, int right_limit) {
     const int available = rows_available(window_());
@@ -65,6 +82,8 @@ void Renderer::draw_math_text(int& row, int& column, std::string_view text,
     Drawing drawing{text, cells, count, 0, 0, left_margin, right_limit, &context_.lines};
     CellPainter painter(*this, drawing);
     const LineTable& lines = context_.lines;
+    const bool waits = pausing_ && pause_wait_;
+    turned_page_ = false;
     auto next_line_first = [&] { return lines[static_cast<std::size_t>(drawing.line) + 1].first; };
 
     int i = 0;
@@ -89,7 +108,10 @@ void Renderer::draw_math_text(int& row, int& column, std::string_view text,
                 drawing.scroll += k;
             }
         }
+        const Code c = code_at(text, i);
+        const int painted = i;
         i = painter.paint(i);
+        if (waits && (c == MT_PAUSE || c == MT_PAGE)) wait_after(painted, drawing);
     }
 
     // The end position is a row of the window, so that text drawn next follows on screen.

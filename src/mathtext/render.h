@@ -1,6 +1,7 @@
 // Drawing math text into the current window: laying a text out, breaking it into lines,
-// paging at the bottom of the window, and drawing every cell with the registered font and the
-// few lines (fraction bars, radical overlines, page rules) the font cannot give.
+// paging at the bottom of the window, waiting at pause and page codes, and drawing every cell
+// with the registered font and the few lines (fraction bars, radical overlines, page rules) the
+// font cannot give.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,8 @@
 #include "platform/vga.h"
 
 namespace qx::mathtext {
+
+struct Drawing;
 
 // The window text is drawn into: its inside in screen pixels (x2, y2 one past the last pixel)
 // and its colours. Every position the renderer draws at is relative to (x1, y1).
@@ -31,6 +34,8 @@ enum class PageChoice { scroll_on = 0, restart = 1, stop = 2 };
 // The hooks through which the renderer reaches the screen's owner.
 using WindowSource = std::function<RenderWindow()>;
 using PagePrompt = std::function<PageChoice()>;
+// Waits for the key that lets a paused text go on; the key is the wait's own.
+using PauseWait = std::function<void()>;
 // Draws the plot command text of an embedded graphic (the codes between its two 0x7F) whose
 // line puts it at `row`, sampling every `step` pixels. The plot command language fills it.
 using GraphicPainter = std::function<void(std::string_view plot_text, int row, int step)>;
@@ -48,6 +53,17 @@ public:
     void set_paging(bool on) { paging_ = on; }
     bool paging() const { return paging_; }
     void set_page_prompt(PagePrompt prompt) { page_prompt_ = std::move(prompt); }
+    // Pausing is on while a student reads a text step by step (a problem's texts before its
+    // first check, help and feedback): a pause code then waits for a key before the rest is
+    // drawn, and a page code waits, clears the window and draws the rest from its top. With
+    // pausing off (or no wait installed) both codes are drawn and the text goes on, as a
+    // preview or a check shows the whole text.
+    void set_pausing(bool on) { pausing_ = on; }
+    bool pausing() const { return pausing_; }
+    void set_pause_wait(PauseWait wait) { pause_wait_ = std::move(wait); }
+    // The last draw_math_text cleared the window at a page code: what other texts drew
+    // before it is gone.
+    bool turned_page() const { return turned_page_; }
     void set_graphic_painter(GraphicPainter painter) { graphic_painter_ = std::move(painter); }
     // Small mode (graph labels) places cells relative to the label origin the plot command
     // language sets.
@@ -97,13 +113,17 @@ private:
     void line(int x1, int y1, int x2, int y2, int colour);
     void fill(int x1, int y1, int x2, int y2, int colour);
     void select_current_window();
+    void wait_after(int i, Drawing& drawing);
 
     platform::Vga& vga_;
     MathTextContext& context_;
     WindowSource window_;
     PagePrompt page_prompt_;
+    PauseWait pause_wait_;
     GraphicPainter graphic_painter_;
     bool paging_ = false;
+    bool pausing_ = false;
+    bool turned_page_ = false;
     int label_x_ = 0;
     int label_y_ = 0;
     int first_free_row_ = 1;
@@ -125,6 +145,28 @@ TextExtent measure_math_text(MathTextContext& context, int row, int column, std:
 int rows_shown(int height);
 // Columns a window `width` pixels wide gives a text whose right limit is 0.
 int columns_shown(int width);
+
+// Sets the renderer's paging and pausing for one drawing and puts back what they were when
+// it ends, also by an exception.
+class ScopedReading {
+public:
+    ScopedReading(Renderer& renderer, bool paging, bool pausing)
+        : renderer_(renderer), paging_(renderer.paging()), pausing_(renderer.pausing()) {
+        renderer.set_paging(paging);
+        renderer.set_pausing(pausing);
+    }
+    ~ScopedReading() {
+        renderer_.set_paging(paging_);
+        renderer_.set_pausing(pausing_);
+    }
+    ScopedReading(const ScopedReading&) = delete;
+    ScopedReading& operator=(const ScopedReading&) = delete;
+
+private:
+    Renderer& renderer_;
+    bool paging_;
+    bool pausing_;
+};
 
 // The palette colour of a colour type: 2 light red, 3 green, 4 light blue, 5 red; any other
 // type draws in the window's text colour, which is black in every window of the system.

@@ -32,8 +32,10 @@ void FreeResponseScreen::show() {
     int first_free_row = row;
     for (const std::size_t text : kProblemTexts) {
         if (block_.text(text).empty()) break;
-        draw_text(screen_, row, column, block_.text(text), 1, 0);
-        first_free_row = std::max(first_free_row, screen_.renderer().first_free_row());
+        draw_question_text(session_, row, column, block_.text(text), 1, 0);
+        // A page code cleared what the texts before it drew.
+        const int free_row = screen_.renderer().first_free_row();
+        first_free_row = screen_.renderer().turned_page() ? free_row : std::max(first_free_row, free_row);
     }
 
     // A response not yet begun is the answer line followed by the prompt: work goes above

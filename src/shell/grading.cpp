@@ -23,6 +23,9 @@ constexpr const char* kReturnStatus = "  Press any key to return to the problem.
 constexpr const char* kWrongTutorialIntro = "Here is the tutorial you would get if your answer were wrong.";
 constexpr std::size_t kSolutionTexts[] = {layout::kSolution, layout::kSolution2, layout::kSolution3,
                                           layout::kSolution4, layout::kSolution5};
+// The solution starts on the line after the message. A line break alone: the code 10 that
+// texts often write after a 13 is the pause code, and the solution follows without a wait.
+constexpr const char* kBeforeSolution = "\r";
 // The feedback's layout buffer holds its codes and a few cells to spare.
 constexpr std::size_t kSpareCells = 10;
 
@@ -61,7 +64,7 @@ std::string Grading::wrong_answer_tutorial() {
     std::string feedback = wrapped(mathtext::MT_GREEN, "Correct.");
     feedback += code(mathtext::MT_PAUSE) + code(mathtext::MT_LINE_BREAK) + kWrongTutorialIntro;
     feedback += code(mathtext::MT_PAUSE) + code(mathtext::MT_PAGE);
-    feedback += std::string(block_.text(layout::kMessage)) + "\r\n" + solutions_text();
+    feedback += std::string(block_.text(layout::kMessage)) + kBeforeSolution + solutions_text();
 
     block_.set_text(layout::kResponse, response);
     block_.set_text(layout::kMessage, message);
@@ -101,7 +104,7 @@ void Grading::grade_response() {
         if (session_.flags.test) {
             feedback = block_.text(layout::kMessage);
         } else if (!correct) {
-            feedback = std::string(block_.text(layout::kMessage)) + "\r\n" + solutions_text();
+            feedback = std::string(block_.text(layout::kMessage)) + kBeforeSolution + solutions_text();
         } else {
             feedback = wrong_answer_tutorial();
         }
@@ -109,22 +112,20 @@ void Grading::grade_response() {
     show_feedback(feedback);
 }
 
-// The feedback is drawn with paging, so a long one waits at the page prompt.
+// The feedback is drawn with paging and pausing, so a long one waits at the page prompt and
+// each pause waits for a key.
 void Grading::show_feedback(const std::string& feedback) {
     graphics::Window& window = select_problem_window(screen_);
     screen_.windows().clear_window(window);
     std::vector<mathtext::LayoutCell> cells = mathtext::with_checked_allocation(
         [&] { return std::vector<mathtext::LayoutCell>(feedback.size() + kSpareCells); });
-    mathtext::Renderer& renderer = screen_.renderer();
-    renderer.set_paging(true);
-    int row = 1, column = 1;
-    try {
-        renderer.draw_math_text(row, column, feedback, cells, 1, 0);
-    } catch (...) {
-        renderer.set_paging(false);
-        throw;
+    {
+        // The feedback after a right second try reads in steps: "Correct.", a key, the
+        // wrong-answer tutorial's heading, a key, then that tutorial on a page of its own.
+        const mathtext::ScopedReading reading(screen_.renderer(), true, true);
+        int row = 1, column = 1;
+        screen_.renderer().draw_math_text(row, column, feedback, cells, 1, 0);
     }
-    renderer.set_paging(false);
     screen_.show_status(kReturnStatus);
     session_.loop_state = LoopState::feedback;
 }

@@ -1,5 +1,5 @@
-// The two help windows (F1 the problem's own help, F2 the editor's key summary) and the page
-// prompt at which a long help or feedback text waits for the student.
+// The two help windows (F1 the problem's own help, F2 the editor's key summary), the page
+// prompt at which a long help or feedback text waits for the student, and the wait at a pause.
 #include "shell/screen.h"
 
 #include <vector>
@@ -28,15 +28,12 @@ void Screen::show_help_window(const graphics::WindowSpec& shape, std::string_vie
 
     graphics::WindowHolder window = windows_.open_window(shape, true);
     windows_.select_window(*window);
-    renderer_.set_paging(paging);
-    int row = 1, column = 1;
-    try {
+    {
+        // The math help reads step by step as the feedback does; the key summary has no pauses.
+        const mathtext::ScopedReading reading(renderer_, paging, paging);
+        int row = 1, column = 1;
         renderer_.draw_math_text(row, column, text, cells, 1, 0);
-    } catch (...) {
-        renderer_.set_paging(false);
-        throw;
     }
-    renderer_.set_paging(false);
     if (!status_first) show_status(kHelpExitStatus);
     wait_key();
 
@@ -53,6 +50,13 @@ void Screen::show_math_help(const store::StateHeader& header, const lang::Variab
 
 void Screen::show_computer_help() {
     show_help_window(windows::kComputerHelp, computer_help_text(), false, true);
+}
+
+void Screen::pause_prompt() {
+    const std::string remembered_status = status_text_;
+    show_status(kPauseStatus);
+    wait_key();
+    show_status(remembered_status);
 }
 
 mathtext::PageChoice Screen::page_prompt() {

@@ -39,7 +39,7 @@ void MultipleChoiceScreen::show() {
     graphics::Window& window = select_problem_window(screen_);
     screen_.windows().clear_window(window);
     int row = 1, column = 1;
-    draw_text(screen_, row, column, block_.text(layout::kText1), 1, 39);
+    draw_question_text(session_, row, column, block_.text(layout::kText1), 1, 39);
 
     const int chosen = chosen_candidate(block_.text(layout::kResponse));
     if (chosen != 0) {

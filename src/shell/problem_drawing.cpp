@@ -33,6 +33,13 @@ void draw_text(Screen& screen, int& row, int& column, std::string_view text, int
     screen.renderer().draw_math_text(row, column, text, left_margin, right_limit);
 }
 
+void draw_question_text(SessionContext& session, int& row, int& column, std::string_view text,
+                        int left_margin, int right_limit) {
+    const bool untried = session.state.header().tries(session.state.current_problem()) == 0;
+    const mathtext::ScopedReading reading(session.screen.renderer(), false, untried);
+    draw_text(session.screen, row, column, text, left_margin, right_limit);
+}
+
 std::string status_with_score(const SessionContext& session, const char* format) {
     const int problem = session.state.current_problem();
     const store::StateHeader& header = session.state.header();

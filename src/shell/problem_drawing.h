@@ -15,6 +15,11 @@ graphics::Window& select_problem_window(Screen& screen);
 void draw_problem_number(SessionContext& session);
 // Draws `text` in the current window at `row` and `column`, which the text moves on.
 void draw_text(Screen& screen, int& row, int& column, std::string_view text, int left_margin, int right_limit);
+// Draws one of the problem's own texts as draw_text does. Until the student's first check the
+// text is read step by step, waiting at its pause and page codes; a problem already tried is
+// drawn whole, as the student has read it.
+void draw_question_text(SessionContext& session, int& row, int& column, std::string_view text,
+                        int left_margin, int right_limit);
 // `format` filled with the open problem's tries and score.
 std::string status_with_score(const SessionContext& session, const char* format);
 

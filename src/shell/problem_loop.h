@@ -41,7 +41,7 @@ public:
     bool turn(int key);
 
     // Opens the prepared tutorial at its first problem.
-    void begin_tutorial();
+    void begin_tutorial(int first = 1);
     // The editor's reminder, while editing, of where the answer goes.
     void prompt_answer_line();
     // The orderly end when the window closes or the key script ends: what F10 would save.

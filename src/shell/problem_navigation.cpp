@@ -20,13 +20,13 @@ constexpr const char* kAnswerLineStatus =
 }  // namespace
 
 // A prepared tutorial without problems has nothing to show: its report comes at once.
-void ProblemLoop::begin_tutorial() {
+void ProblemLoop::begin_tutorial(int first) {
     if (session_.state.record_count() < 2) {
         rooms_.report.show();
         session_.loop_state = LoopState::report;
         return;
     }
-    session_.state.set_current_problem(1);
+    session_.state.set_current_problem(first);
     session_.state.load_problem(session_.block);
     screen_.open_problem_screen();
     session_.tutorial_open = true;

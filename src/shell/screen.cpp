@@ -29,6 +29,7 @@ Screen::Screen(graphics::Platform& platform, mathtext::MathTextContext& text, co
       windows_(platform.vga()),
       renderer_(platform.vga(), text, [this] { return current_render_window(); }) {
     renderer_.set_page_prompt([this] { return page_prompt(); });
+    renderer_.set_pause_wait([this] { pause_prompt(); });
     // Embedded graphics are drawn by the plot command language; its labels are math text in
     // small mode, drawn into cells of their own so the text around the graphic keeps its
     // layout, line table and mode.
@@ -39,13 +40,13 @@ Screen::Screen(graphics::Platform& platform, mathtext::MathTextContext& text, co
         const auto kept = std::make_unique<mathtext::MathTextContext>(text_);
         std::vector<mathtext::LayoutCell> cells(mathtext::layout_buffer_cells);
         for (mathtext::LayoutCell& cell : cells) cell.colour = static_cast<std::int16_t>(colour_type);
-        const bool paging = renderer_.paging();
-        renderer_.set_paging(false);
-        text_.mode = mathtext::DrawMode::small;
-        renderer_.set_label_origin(x, y);
-        int row = 1, column = 1;
-        renderer_.draw_math_text(row, column, label, cells, 0, 100);
-        renderer_.set_paging(paging);
+        {
+            const mathtext::ScopedReading whole(renderer_, false, false);
+            text_.mode = mathtext::DrawMode::small;
+            renderer_.set_label_origin(x, y);
+            int row = 1, column = 1;
+            renderer_.draw_math_text(row, column, label, cells, 0, 100);
+        }
         text_ = *kept;
     }};
     renderer_.set_graphic_painter(expr::PlotPainter(std::move(plot)));

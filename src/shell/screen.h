@@ -35,6 +35,7 @@ inline constexpr const char* kTimeExpiredMessage = "Time has expired.";
 inline constexpr const char* kPressAnyKey = "Press any key.";
 inline constexpr const char* kHelpExitStatus = " Press any key to exit help.                       ";
 inline constexpr const char* kPagePromptStatus = "PgUp-restart, End-quit, Any other key-continue     ";
+inline constexpr const char* kPauseStatus = " Press any key to go on.";
 
 class Screen {
 public:
@@ -98,6 +99,9 @@ public:
     void show_computer_help();
     // Asks how a long text goes on; F10 leaves the program.
     mathtext::PageChoice page_prompt();
+    // Waits at a pause or page code of a text read step by step: the status line says so
+    // until a key, which goes no further, and then shows what it showed before.
+    void pause_prompt();
 
     // Waits for one key; an extended key arrives as one negated scan code.
     int wait_key();

@@ -42,7 +42,7 @@ void SelectiveChoiceScreen::show() {
     screen_.show_status(untried ? std::string(kFirstStatus) : status_with_score(session_, kTriedStatus));
 
     int row = 1, column = 1;
-    draw_text(screen_, row, column, block_.text(layout::kText1), 1, 38);
+    draw_question_text(session_, row, column, block_.text(layout::kText1), 1, 38);
     draw_answer_grid();
     choice_cursor_ = kStatements - 1;
     session_.loop_state = LoopState::selective_choice;

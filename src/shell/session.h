@@ -51,7 +51,8 @@ public:
     void problem_loop() { loop_.run(); }
     // One turn with `key` (0: none); false once the loop is to end.
     bool turn(int key) { return loop_.turn(key); }
-    void begin_tutorial() { loop_.begin_tutorial(); }
+    // Opens the tutorial at its first problem, or at problem `first` (a preview of a later part).
+    void begin_tutorial(int first = 1) { loop_.begin_tutorial(first); }
     void grade_response() { grading_.grade_response(); }
     // The orderly end when the window closes or the key script ends: what F10 would save.
     void save_on_close() { loop_.save_on_close(); }

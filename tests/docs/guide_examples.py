@@ -6,7 +6,10 @@ expectations into the work folder (the shell script runs them):
     and puts its value into text1 (the value must be the row's, where the row gives one in
     backticks);
   - every fenced block marked `algorithm` must compile and run;
-  - every fenced block marked `course` is a whole course that must pass qxtool check.
+  - every fenced block marked `course` is a whole course that must pass qxtool check; one marked
+    `course NAME` is also saved as walk/NAME for the walk-through;
+  - the blocks marked `walkthrough` are the commands of the guide's walk-through, joined into
+    walk/walkthrough.sh, which the shell script runs in walk/.
 The built-ins that have no row and the escapes never shown go to missing.txt.
 """
 import os
@@ -63,8 +66,15 @@ for line in section.splitlines():
     checks.append(("builtin", name.strip("`"), "procedure example;\n%s\nbegin\n  %s\nend;\n"
                    % (DECLARATIONS, body), expected))
 
-for kind, block in re.findall(r"```(algorithm|course)\n(.*?)```", text, re.S):
+walk = os.path.join(work, "walk")
+os.makedirs(walk, exist_ok=True)
+for kind, name, block in re.findall(r"```(algorithm|course)(?: ([\w.]+))?\n(.*?)```", text, re.S):
     checks.append((kind, "block%d" % len(checks), block, None))
+    if name:
+        with open(os.path.join(walk, name), "w", encoding="latin-1") as out:
+            out.write(block)
+with open(os.path.join(walk, "walkthrough.sh"), "w", encoding="latin-1") as out:
+    out.write("set -e\n" + "".join(re.findall(r"```walkthrough\n(.*?)```", text, re.S)))
 
 # Every built-in of the language's own table has its row, and every named escape of the markup
 # is shown.

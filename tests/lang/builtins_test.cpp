@@ -81,6 +81,14 @@ TEST(Builtins, GiveTheirResults) {
         // Entries that come out empty: an empty source, a source ending at its protected region.
         {'.', "t := 'x'; separate(s, t); text1 := '[' + t + ']';", "[]"},
         {'.', "s := 'A'#134; t := 'x'; separate(s, text1, t); text1 := '[' + text1 + t + ']';", "[]"},
+        // answeronly: the response without the protected prompt at its start (0x85 ... 0x86)
+        // and the blanks around it; an unprotected prompt, or a region later in the text, stays.
+        {'.', "text1 := answeronly(#133'x ='#134' 3/4');", "3/4"},
+        {'.', "text1 := '[' + answeronly(' '#133'y ='#134) + ']';", "[]"},
+        {'.', "text1 := answeronly('x = 3');", "x = 3"},
+        {'.', "text1 := answeronly('2'#133'cm'#134);", "2\x85" "cm\x86"},
+        {'.', "text1 := '[' + answeronly(#133'x =') + ']';", "[]"},
+        {'.', "x := evaluate(answeronly(#133'x ='#134' 2*3'), '', b, b); str(x:0:1, text1);", "6.0"},
     };
     for (const ValueCase& c : cases) EXPECT_EQ(testing::evaluate(c), c.expected) << c.expression;
 }

@@ -226,6 +226,72 @@ TEST_F(PagingTest, WithoutPagingTheTextRunsOutOfTheWindow) {
     EXPECT_TRUE(prompts_.empty());
 }
 
+// A text read step by step: the screen at each wait for a key, and after the last.
+class PauseTest : public PagingTest {
+protected:
+    void SetUp() override {
+        PagingTest::SetUp();
+        fixture_.renderer().set_pausing(true);
+        fixture_.renderer().set_pause_wait([this] { waits_.push_back(fixture_.snapshot()); });
+    }
+    static std::string joined(std::initializer_list<std::string> parts) {
+        std::string text;
+        for (const std::string& part : parts) text += part;
+        return text;
+    }
+    std::vector<platform::ScreenImage> waits_;
+};
+
+const std::string kPause = code(mathtext::MT_PAUSE);
+const std::string kPage = code(mathtext::MT_PAGE);
+const std::string kBreak = code(mathtext::MT_LINE_BREAK);
+
+TEST_F(PauseTest, APauseShowsTheFirstPartUntilAKey) {
+    draw(joined({"A", kBreak, "B", kPause, kBreak, "C"}));
+    const auto screen = fixture_.snapshot();
+    ASSERT_EQ(waits_.size(), 1u);
+    EXPECT_TRUE(row_shows(waits_[0], 3, letter_alone('B')));
+    EXPECT_TRUE(row_shows(waits_[0], 5, letter_alone(' ')));  // C not yet
+    EXPECT_TRUE(row_shows(screen, 5, letter_alone('C')));
+}
+
+// After the key a page code clears the window and the rest starts on its first row; the
+// text's end and its first free row count from there.
+TEST_F(PauseTest, APageClearsTheWindowAndShowsTheRestFromTheTop) {
+    fixture_.renderer().draw_cell(8, 1, 'Z', 0);  // drawn by an earlier text
+    int row = 1, column = 1;
+    fixture_.renderer().draw_math_text(row, column, joined({"A", kBreak, "B", kPage, "C", kBreak, "D"}), 1, 0);
+    const auto screen = fixture_.snapshot();
+    ASSERT_EQ(waits_.size(), 1u);
+    EXPECT_TRUE(row_shows(waits_[0], 3, letter_alone('B')));
+    EXPECT_TRUE(row_shows(waits_[0], 8, letter_alone('Z')));
+    EXPECT_TRUE(row_shows(screen, 1, letter_alone('C')));
+    EXPECT_TRUE(row_shows(screen, 3, letter_alone('D')));
+    EXPECT_TRUE(row_shows(screen, 8, letter_alone(' ')));
+    EXPECT_TRUE(fixture_.renderer().turned_page());
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(fixture_.renderer().first_free_row(), 5);
+}
+
+// One key a step: a pause right before a page leaves the wait to the page. Without pausing,
+// or with no wait installed, both codes are drawn as they always were and the text runs on.
+TEST_F(PauseTest, WaitsForOneKeyAStepAndOnlyWhilePausing) {
+    const std::string text = joined({"A", kPause, kBreak, "B", kPause, kPage, "C", kPause});
+    const struct {
+        bool pausing, wait_installed;
+        std::size_t waits;
+    } cases[] = {{true, true, 3}, {false, true, 0}, {true, false, 0}};
+    for (const auto& c : cases) {
+        waits_.clear();
+        fixture_.screen().windows().clear_window(*window_);
+        fixture_.renderer().set_pausing(c.pausing);
+        if (!c.wait_installed) fixture_.renderer().set_pause_wait({});
+        draw(text);
+        EXPECT_EQ(waits_.size(), c.waits) << c.pausing << c.wait_installed;
+        EXPECT_EQ(fixture_.renderer().turned_page(), c.waits > 0);
+    }
+}
+
 TEST_F(RenderTest, ScrollingMovesTheContentsUpAndClearsTheBottom) {
     open(kShort);
     fixture_.renderer().draw_cell(7, 2, 'Z', 0);

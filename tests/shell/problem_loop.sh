@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A student's walk through a prepared tutorial with a fixed clock: a multiple-choice problem
 # answered right from its fixed random start, a selective-choice problem checked too early and
-# then right, a free response graded 5 and then T (50, then 88), the report's overall result,
+# then right, a free response graded 5 and then T (50, then 88) whose feedback waits at its
+# pauses, the report's overall result,
 # and "Previous Tutorial" resuming the same file untouched.
 source "$(dirname "$0")/../script_env.bash"
 export QX_CLOCK=1700000000
@@ -25,10 +26,13 @@ Space "ynyny" Ctrl+End
 Space PgDn
 Right "5" Ctrl+End       # below the answer line: half credit
 Space Backspace "7" Ctrl+End
+shot correct             # right on the second try: "Correct." alone until a key
+Space Space              # the wrong-answer tutorial's heading, then its page
 F10
 Space                    # back to the menu
 KEYS
-QX_KEYS=walk.txt QX_EVENTS=walk.log "$build/qxtut" /loop_course || fail "walk ended with $?"
+mkdir walk_shots
+QX_KEYS=walk.txt QX_EVENTS=walk.log QX_SHOTS=walk_shots "$build/qxtut" /loop_course || fail "walk ended with $?"
 [ "$(tail -n 1 walk.log)" = "exit 0" ] || fail "walk did not end in order"
 ! grep -q '^box' walk.log || fail "a message box: $(grep '^box' walk.log)"
 

@@ -39,10 +39,13 @@ struct Grade {
 
 class SessionFixture {
 public:
-    explicit SessionFixture(ModeFlags flags = {}, std::int64_t clock = 1000000)
+    // `waits` is a key script for the screens that block for a key (a pause, a help window);
+    // keys() drives the problem loop itself.
+    explicit SessionFixture(ModeFlags flags = {}, std::int64_t clock = 1000000, const std::string& waits = {})
         : flags_(std::move(flags)) {
         platform::Settings settings;
         settings.headless = true;
+        if (!waits.empty()) settings.key_script_path = folder_.write("waits.txt", waits);
         settings.events_path = folder_.file("events.log");
         settings.virtual_clock_start = clock;
         platform_ = std::make_unique<platform::Platform>(settings);

@@ -74,7 +74,9 @@ TEST(Grading, TriesAndScoresOfSuccessiveChecks) {
         {{'F', 'F', 'T'}, {{1, 0}, {2, 0}, {2, 0}}},
     };
     for (const auto& c : cases) {
-        SessionFixture f;
+        // A right second (or later) try shows the wrong-answer tutorial, which waits for a key
+        // twice.
+        SessionFixture f({}, 1000000, "Space Space");
         f.begin({ProblemSpec{.response = kTypedAnswer}});
         for (std::size_t i = 0; i < c.results.size(); ++i) {
             f.grades.push_back(Grade{c.results[i]});
@@ -160,7 +162,8 @@ TEST(Grading, FromTheWorkAreaTheAnswerIsTypedAfterThePrompt) {
 // A correct second try outside test mode grades a wrong answer as well, to show its tutorial,
 // and puts the student's own response and result back.
 TEST(Grading, CorrectSecondTryShowsTheWrongAnswerTutorial) {
-    SessionFixture f;
+    // "Correct." waits for a key, then the heading of the wrong-answer tutorial does.
+    SessionFixture f({}, 1000000, "Space Space");
     f.begin({ProblemSpec{'M', 0, "Pick", {"a", "b", "c", "d", "e"}, "4", 50, 1}});
     f.grades = {Grade{'T', "Right."}, Grade{'F', "Wrong."}};
     f.keys({'y'});
@@ -170,6 +173,23 @@ TEST(Grading, CorrectSecondTryShowsTheWrongAnswerTutorial) {
     EXPECT_EQ(f.session().block().bytes[lang::store_layout::kResult], 'T');
     EXPECT_EQ(f.session().block().text(lang::store_layout::kMessage), "Right.");
     EXPECT_EQ(f.stored_header().score(1), 88);
+    EXPECT_EQ(f.screen().status_text(), "  Press any key to return to the problem.");
+}
+
+// Before the first check a problem's text waits at its pause for a key of its own, which never
+// reaches the answer; once tried the text is drawn whole (with no key left, a wait would end
+// the run).
+TEST(Grading, AProblemTextPausesUntilItsFirstCheck) {
+    const std::string paused = std::string("First.") + static_cast<char>(mathtext::MT_PAUSE) + " Then.";
+    SessionFixture untried({}, 1000000, "\"q\"");
+    untried.begin({ProblemSpec{.text1 = paused}});
+    EXPECT_EQ(untried.session().loop_state(), LoopState::editing);
+    EXPECT_EQ(untried.response(), "\x80x =");
+    EXPECT_EQ(untried.screen().status_text(), "Put work above the line, put answer below the line.  Power: Ctrl+E");
+
+    SessionFixture tried;
+    EXPECT_NO_THROW(tried.begin({ProblemSpec{.text1 = paused, .response = kTypedAnswer, .score = 0, .tries = 1}}));
+    EXPECT_EQ(tried.session().loop_state(), LoopState::editing);
 }
 
 TEST(Grading, TestModeRefusesAThirdCheck) {

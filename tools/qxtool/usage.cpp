@@ -43,12 +43,18 @@ constexpr CommandHelp kHelp[] = {
      "  --seeds N           build every problem for the clock seeds 1..N (default 100)\n"
      "  --problem N         check problem N only\n"
      "  --jobs J            use J cores (default: all)\n"},
-    {"preview", "preview COURSE.txt N [--seed S] -o DIR [--font PATH]",
-     "draw problem N's screen, math help and solution as the tutor does",
-     "  COURSE.txt          a course file with its index beside it\n"
+    {"preview", "preview COURSE.txt N [--seed S] -o DIR [--font PATH]\n"
+     "preview COURSE.txt --all -o DIR [--font PATH]",
+     "draw problem N's screen, math help and solution as the tutor does, or every problem's",
+     "  COURSE.txt          a course file; no index is needed: one is made in memory from its\n"
+     "                      marker lines, as qxtool index would write it\n"
      "  N                   the problem number\n"
      "  --seed S            build the problem with the clock at S (default 1)\n"
-     "  -o DIR              the folder for problem.png, help.png and solution.png\n"
+     "  -o DIR              the folder for problem.png, help.png and solution.png; a problem in\n"
+     "                      several parts writes each part's in DIR/part1/, DIR/part2/ ...\n"
+     "  --all               every problem at the seeds 1 to 3, in DIR/N/seedS/, and the contact\n"
+     "                      sheet DIR/index.html: each problem's number, marker line, screens\n"
+     "                      and the findings of qxtool check on its lines\n"
      "  --font PATH         the font file (default: tutorial.fon here, else the source tree's)\n"},
     {"mktest",
      "mktest COURSE.txt SPEC --student NAME --id ID --minutes N [--class NAME] [--deny LIST] [-o FILE]\n"

@@ -11,7 +11,7 @@ namespace {
 
 using A = SemanticAction;
 
-constexpr std::array<ProductionText, 228> kProductions = {{
+constexpr std::array<ProductionText, 229> kProductions = {{
     {"Goal", R"~(ProcDecl "<eof>")~", A::None, -1},  // 0
     {"ProcDecl", R"~(ProcHeading Block ";")~", A::FinishProgram, -1},  // 1
     {"ProcHeading", R"~("procedure" ProcName ";")~", A::None, -1},  // 2
@@ -243,6 +243,7 @@ constexpr std::array<ProductionText, 228> kProductions = {{
     {"FuncId", R"~("samenumber")~", A::BuildNode, 222},  // 226
     // The answer test, a procedure: a statement of its own, like eject.
     {"ProcId", R"~("expect")~", A::BuildNode, 223},  // 227
+    {"FuncId", R"~("answeronly")~", A::BuildNode, 224},  // 228
 }};
 
 }  // namespace
