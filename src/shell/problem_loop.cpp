@@ -98,7 +98,10 @@ void ProblemLoop::menu_key(int key) {
         case kF1: rooms_.menu.read_tutorial_list(); break;
         case kEnter:
             if (rooms_.menu.tutorial_list().empty()) break;
-            rooms_.menu.prepare_tutorial();
+            if (!rooms_.menu.prepare_tutorial()) {
+                rooms_.menu.read_tutorial_list();
+                break;
+            }
             session_.store.index().load_index(session_.paths.index);
             session_.state.count_records();
             begin_tutorial();
