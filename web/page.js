@@ -8,6 +8,11 @@
   const BUNDLE = '/bundle'; // the files the site carries: the course, its index and the font
   const STATE_FILE = 'tutorial.fil';
   const MODE_WORDS = ['master', 'test', 'demo'];
+  // The state file's recorded mark (16 bits at byte 12) once a test has ended, by its report
+  // or by its time, and its minutes left (signed 16 bits at byte 2), none once the time ran out.
+  const MARK_OFFSET = 12;
+  const FINISHED_MARK = 2;
+  const MINUTES_OFFSET = 2;
 
   const params = new URLSearchParams(location.search);
   const screen = document.getElementById('screen');
@@ -126,22 +131,48 @@
     keep().then(() => location.assign(addressWithout(['fresh'].concat(without || []), extra)));
   }
 
-  function showEnd(text) {
+  function showEnd(text, handIn) {
     document.getElementById('ended-text').textContent = text;
+    document.getElementById('hand-in').hidden = !handIn;
     document.getElementById('ended').hidden = false;
     Module.qxEnded = true;
     keep().then(() => { Module.qxStoredAtEnd = true; });
-    document.getElementById('again').focus();
+    document.getElementById(handIn ? 'hand-in' : 'again').focus();
+  }
+
+  // Demo mode wins over test mode, as on the command line.
+  function testMode() { return params.has('test') && !params.has('demo'); }
+
+  // How a test ended, read from the state file it left: null when it has not ended.
+  function testEnd() {
+    if (!testMode() || !fileNames(WORK).includes(STATE_FILE)) return null;
+    const bytes = Module.FS.readFile(WORK + '/' + STATE_FILE);
+    if (bytes.length <= MARK_OFFSET + 1) return null;
+    const field = offset => ((bytes[offset] | (bytes[offset + 1] << 8)) << 16) >> 16;
+    if (field(MARK_OFFSET) !== FINISHED_MARK) return null;
+    return { expired: field(MINUTES_OFFSET) <= 0 };
+  }
+
+  // A test that has ended is over for good: the page says so and offers the file to hand in,
+  // whether the report ended it or its time (which the program ends as an error).
+  function ended(code) {
+    const test = testEnd();
+    if (test) {
+      showEnd((test.expired ? 'The time is up: the test is over. ' : 'The test is over. ') +
+              'Download tutorial.fil and hand it in.', true);
+    } else {
+      showEnd(code === 0 ? 'QX Tutor has ended.' : 'QX Tutor has ended after an error.', false);
+    }
   }
 
   document.getElementById('again').addEventListener('click', () => startAgain());
 
   // --- Files in and out. ---
-  document.getElementById('download').addEventListener('click', () => {
+  function downloadStateFile() {
     const path = WORK + '/' + STATE_FILE;
     if (!fileNames(WORK).includes(STATE_FILE)) {
       say('There is no ' + STATE_FILE + ' yet: choose a tutorial first.');
-      return;
+      return false;
     }
     const blob = new Blob([Module.FS.readFile(path)], { type: 'application/octet-stream' });
     const link = document.createElement('a');
@@ -149,8 +180,14 @@
     link.download = STATE_FILE;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    return true;
+  }
+
+  document.getElementById('download').addEventListener('click', () => {
+    downloadStateFile();
     screen.focus();
   });
+  document.getElementById('hand-in').addEventListener('click', downloadStateFile);
 
   async function bytesOf(file) { return new Uint8Array(await file.arrayBuffer()); }
 
@@ -205,9 +242,8 @@
     onRuntimeInitialized: openWorkingFolder,
     onSettled: settled,
     onCourseProblem: problem => say('This course cannot be used: ' + problem),
-    onEnded: code => showEnd(code === 0 ? 'QX Tutor has ended.'
-                                        : 'QX Tutor has ended after an error.'),
-    onAbort: what => showEnd('QX Tutor stopped unexpectedly: ' + what),
+    onEnded: ended,
+    onAbort: what => showEnd('QX Tutor stopped unexpectedly: ' + what, false),
     qxKeysTaken: 0,
     qxSettled: false,
     // For tests: resolves once the working folder as it stands is in storage.

@@ -199,6 +199,14 @@ std::int64_t Platform::clock_seconds() const {
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 
+std::int64_t Platform::elapsed_seconds() const {
+    if (impl_->settings.virtual_clock_start) return impl_->virtual_seconds;
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(since).count();
+}
+
+bool Platform::virtual_clock() const { return impl_->settings.virtual_clock_start.has_value(); }
+
 std::string Platform::local_date() const {
     return format_local_date(clock_seconds());
 }

@@ -79,6 +79,12 @@ public:
     // Seconds since 1970, real or virtual (QX_CLOCK), and the local date as "%B %d, %Y".
     std::int64_t clock_seconds() const;
     std::string local_date() const;
+    // Seconds on a clock that never goes back, for measuring time that passes: the virtual
+    // clock under QX_CLOCK, else the machine's steady clock, which setting the date does not
+    // move. Only differences of its readings mean anything.
+    std::int64_t elapsed_seconds() const;
+    // The clock is virtual (QX_CLOCK): time passes only as the key script says.
+    bool virtual_clock() const;
 
     // A square-wave tone; `units` are delay units of 5 ms each. Logged as "tone HZ UNITS".
     void sound_tone(int hertz, int units);

@@ -40,6 +40,7 @@ const ProblemLoop::StateEntry ProblemLoop::kStateTable[] = {
     {LoopState::calculator, &ProblemLoop::editing_key},
     {LoopState::multiple_choice, &ProblemLoop::multiple_choice_key},
     {LoopState::selective_choice, &ProblemLoop::selective_choice_key},
+    {LoopState::confirm_end, &ProblemLoop::confirm_end_key},
 };
 
 ProblemLoop::ProblemLoop(SessionContext& session, const LoopRooms& rooms)
@@ -55,7 +56,7 @@ void ProblemLoop::install_loop_keys() {
     keys.set_handler(kF1, [this] { screen_.show_math_help(session_.state.header(), session_.block); });
     keys.set_handler(kF2, [this] { screen_.show_computer_help(); });
     keys.set_handler(kF9, [this] { open_calculator(); });
-    keys.set_handler(kF10, [this] { finish_tutorial(); });
+    keys.set_handler(kF10, [this] { request_finish(); });
     keys.set_handler(kPgUp, [this] { previous_problem(); });
     keys.set_handler(kPgDn, [this] { next_problem(); });
 }
@@ -97,7 +98,10 @@ void ProblemLoop::menu_key(int key) {
         case kF1: rooms_.menu.read_tutorial_list(); break;
         case kEnter:
             if (rooms_.menu.tutorial_list().empty()) break;
-            rooms_.menu.prepare_tutorial();
+            if (!rooms_.menu.prepare_tutorial()) {
+                rooms_.menu.read_tutorial_list();
+                break;
+            }
             session_.store.index().load_index(session_.paths.index);
             session_.state.count_records();
             begin_tutorial();
@@ -118,13 +122,16 @@ void ProblemLoop::report_key(int key) {
     }
 }
 
-void ProblemLoop::graded_twice_key(int) {
+// The box names the keys that leave the problem; a key that arrives with it is dealt with as
+// the box says, not lost to opening it.
+void ProblemLoop::graded_twice_key(int key) {
     graded_twice_box_ = screen_.windows().open_window(kGradedTwiceBox, true);
     screen_.windows().select_window(*graded_twice_box_);
     screen_.text_context().clear_cells(kGradedTwiceCells);
     int row = 1, column = 1;
     screen_.renderer().draw_math_text(row, column, kGradedTwiceText, 1, 0);
     session_.loop_state = LoopState::feedback;
+    if (key != kNone) feedback_key(key);
 }
 
 void ProblemLoop::feedback_key(int key) {
@@ -137,7 +144,7 @@ void ProblemLoop::feedback_key(int key) {
         select_problem_window(screen_);
     }
     switch (key) {
-        case kF10: finish_tutorial(); break;
+        case kF10: request_finish(); break;
         case kPgUp: previous_problem(); break;
         case kPgDn: next_problem(); break;
         default:
@@ -153,7 +160,7 @@ bool ProblemLoop::common_choice_key(int key) {
         case kF1: screen_.show_math_help(session_.state.header(), session_.block); return true;
         case kF2: screen_.show_computer_help(); return true;
         case kF9: open_calculator(); return true;
-        case kF10: finish_tutorial(); return true;
+        case kF10: request_finish(); return true;
         case kPgUp: previous_problem(); return true;
         case kPgDn: next_problem(); return true;
         default: return false;
@@ -167,6 +174,16 @@ void ProblemLoop::multiple_choice_key(int key) {
     } else {
         rooms_.multiple_choice.next_candidate();
     }
+}
+
+// The timer goes on while the question is up; only Y or y ends the test.
+void ProblemLoop::confirm_end_key(int key) {
+    if (key == kNone) {
+        tick_timer(session_);
+        return;
+    }
+    close_end_question();
+    if (key == 'y' || key == 'Y') finish_tutorial();
 }
 
 void ProblemLoop::selective_choice_key(int key) {

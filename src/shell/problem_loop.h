@@ -62,12 +62,18 @@ private:
     void feedback_key(int key);
     void multiple_choice_key(int key);
     void selective_choice_key(int key);
+    void confirm_end_key(int key);
     // The keys both choice states share; false when the key is a choice key.
     bool common_choice_key(int key);
     void install_loop_keys();
     void open_calculator();
 
     void show_problem();
+    // F10 in a problem: the report at once, except in a test, which first asks whether to end.
+    void request_finish();
+    void ask_to_end_test();
+    // Takes the question away and puts back the state it was asked in.
+    void close_end_question();
     void finish_tutorial();
     void previous_problem();
     void next_problem();
@@ -82,6 +88,8 @@ private:
     std::function<void()> calculator_;
     bool leave_loop_ = false;
     graphics::WindowHolder graded_twice_box_;
+    graphics::WindowHolder end_question_box_;
+    LoopState state_before_question_ = LoopState::editing;
 };
 
 }  // namespace qx::shell

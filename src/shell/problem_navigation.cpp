@@ -17,6 +17,11 @@ namespace layout = lang::store_layout;
 constexpr const char* kAnswerLineStatus =
     " Put your answer below the line.  Power: Ctrl+E or Ctrl+\xEE.  Caret: \x5E";
 
+constexpr const char* kEndQuestionText =
+    "End the test now?\rY: end it and see the report.\rAny other key: back to the problem.";
+constexpr graphics::WindowSpec kEndQuestionBox{152, 196, 488, 268, 15, 0, 6};
+constexpr int kEndQuestionCells = 90;  // the layout buffer's cells the text takes
+
 }  // namespace
 
 // A prepared tutorial without problems has nothing to show: its report comes at once.
@@ -57,6 +62,36 @@ void ProblemLoop::prompt_answer_line() {
     if (session_.loop_state == LoopState::editing) screen_.show_status(kAnswerLineStatus);
 }
 
+void ProblemLoop::request_finish() {
+    if (session_.flags.test) {
+        ask_to_end_test();
+    } else {
+        finish_tutorial();
+    }
+}
+
+// One F10 could otherwise end a test for good; the question keeps the problem's state to go
+// back to, and draws over the problem, which comes back as it was when the box closes.
+void ProblemLoop::ask_to_end_test() {
+    state_before_question_ = session_.loop_state;
+    graphics::Window* remembered = screen_.windows().current();
+    end_question_box_ = screen_.windows().open_window(kEndQuestionBox, true);
+    screen_.windows().select_window(*end_question_box_);
+    screen_.text_context().clear_cells(kEndQuestionCells);
+    int row = 1, column = 1;
+    screen_.renderer().draw_math_text(row, column, kEndQuestionText, 1, 0);
+    if (remembered != nullptr) screen_.windows().select_window(*remembered);
+    session_.loop_state = LoopState::confirm_end;
+}
+
+void ProblemLoop::close_end_question() {
+    if (session_.loop_state != LoopState::confirm_end) return;
+    graphics::Window* remembered = screen_.windows().current();
+    screen_.windows().close_window(end_question_box_);
+    if (remembered != nullptr) screen_.windows().select_window(*remembered);
+    session_.loop_state = state_before_question_;
+}
+
 void ProblemLoop::finish_tutorial() {
     leave_problem();
     screen_.close_problem_screen();
@@ -68,6 +103,7 @@ void ProblemLoop::finish_tutorial() {
 
 void ProblemLoop::save_on_close() {
     if (!session_.tutorial_open) return;
+    close_end_question();
     leave_problem();
     session_.tutorial_open = false;
 }

@@ -30,6 +30,7 @@ enum class LoopState {
     calculator = 7,
     multiple_choice = 10,
     selective_choice = 11,
+    confirm_end = 12,  // test mode's F10: the question whether to end the test is up
 };
 
 // The pieces of the run a session works with; they outlive it.

@@ -10,6 +10,7 @@
 #include "platform/file_handle.h"
 #include "platform/key_codes.h"
 #include "shell/text_screen.h"
+#include "store/course_fingerprint.h"
 
 namespace qx::shell {
 
@@ -64,20 +65,24 @@ void IdEntry::remove_cell(int at) {
 TestLogin::TestLogin(graphics::Platform& platform, Screen& screen, store::StateFile& state, LeaveProgram leave)
     : platform_(platform), screen_(screen), state_(state), leave_(std::move(leave)) {}
 
-void TestLogin::run() {
+// The key that takes "Incorrect" away is the first key of the next attempt, so a student who
+// types the ID again at once loses no digit of it; Enter only takes the message away.
+void TestLogin::run(std::uint64_t course_fingerprint) {
     draw_page();
-    check_diskette();
+    check_diskette(course_fingerprint);
     show_particulars();
     const std::string expected = state_.header().text(field::kId, IdEntry::kCells);
     graphics::Vga& vga = platform_.vga();
     const std::string blanks(kIdLineWidth, ' ');
+    int first_key = 0;
     for (;;) {
         text_screen::write_at(vga, kIdRow, kIdLineColumn, blanks);
         text_screen::write_at(vga, kIdRow, kIdLineColumn, kIdPrompt);
-        if (enter_id() == expected) return;
+        if (enter_id(first_key) == expected) return;
         text_screen::write_at(vga, kIdRow, kIdLineColumn, blanks);
         text_screen::write_at(vga, kIdRow, kIdLineColumn, kIncorrect);
-        wait_key();
+        first_key = wait_key();
+        if (first_key == keys::kEnter) first_key = 0;
     }
 }
 
@@ -93,8 +98,9 @@ void TestLogin::draw_page() {
 // be read, or a file that cannot be written back whole make the diskette unusable. The file
 // is written back as every save writes it, through a replacement beside it. From here until the
 // run ends the test's lock is held, so the operator's extend and collect never write the file
-// under a sitting, and no save of the sitting ever meets theirs.
-void TestLogin::check_diskette() {
+// under a sitting, and no save of the sitting ever meets theirs. A test made before tests
+// carried their course's fingerprint has none to compare and is let in.
+void TestLogin::check_diskette(std::uint64_t course_fingerprint) {
     switch (state_.hold_lock()) {
         case platform::LockOutcome::missing: throw FatalError(kTestFileOpenMessage);
         case platform::LockOutcome::link: throw FatalError(format_text(store::kLinkMessage, state_.path().c_str()));
@@ -117,6 +123,8 @@ void TestLogin::check_diskette() {
     if (header.mark() == store::mark::kCollected) throw FatalError(kAlreadyRecordedMessage);
     if (header.seconds_left() <= 0) throw FatalError(kNoTimeLeftMessage);
     if (header.mark() == store::mark::kFinished) throw FatalError(kFinishedMessage);
+    const std::uint64_t made_from = header.course_fingerprint();
+    if (made_from != store::kNoFingerprint && made_from != course_fingerprint) throw FatalError(kOtherCourseMessage);
 
     if (!store::complete_state_image(bytes)) throw FatalError(kBadDiskMessage);
     try {
@@ -140,11 +148,14 @@ void TestLogin::show_particulars() {
 }
 
 // Each attempt starts from a blank entry, as the blanked line shows it.
-std::string TestLogin::enter_id() {
+std::string TestLogin::enter_id(int first_key) {
     graphics::Vga& vga = platform_.vga();
     IdEntry entry;
+    int key = first_key;
     for (;;) {
-        const IdEntry::Outcome outcome = entry.key(wait_key());
+        if (key == 0) key = wait_key();
+        const IdEntry::Outcome outcome = entry.key(key);
+        key = 0;
         text_screen::write_at(vga, kIdRow, kIdColumn, entry.cells());
         vga.set_text_position(kIdRow, kIdColumn + entry.cursor());
         if (outcome == IdEntry::Outcome::entered) return entry.id();

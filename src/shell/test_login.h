@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ inline constexpr const char* kAlreadyRecordedMessage =
 inline constexpr const char* kFinishedMessage =
     "This test has already been finished.\nAsk operator for a new diskette.";
 inline constexpr const char* kNoTimeLeftMessage = "No time left on this test!";
+inline constexpr const char* kOtherCourseMessage = "This test was made from another course.";
 inline constexpr const char* kBadDiskMessage =
     "There is a problem with this disk.\nAsk operator for a new diskette.";
 // Another program holds the test's file: a tutor sitting it, or the operator extending or
@@ -61,17 +63,19 @@ public:
     TestLogin(graphics::Platform& platform, Screen& screen, store::StateFile& state, LeaveProgram leave);
 
     // Draws the login page, checks the diskette and returns once the right ID has been
-    // entered. A diskette that cannot be used is a FatalError with its message.
-    void run();
+    // entered. A diskette that cannot be used, or a test made from another course than the
+    // one of `course_fingerprint`, is a FatalError with its message.
+    void run(std::uint64_t course_fingerprint);
     // Makes a fatal message visible while the screen is still in text mode: the login page
     // with the message, the alert signal, and a wait for a key.
     void show_failure(std::string_view message);
 
 private:
     void draw_page();
-    void check_diskette();
+    void check_diskette(std::uint64_t course_fingerprint);
     void show_particulars();
-    std::string enter_id();
+    // Reads an ID from a blank entry; `first_key`, when not 0, is its first key.
+    std::string enter_id(int first_key);
     int wait_key();
 
     graphics::Platform& platform_;

@@ -13,7 +13,9 @@
 #include "platform/file_handle.h"
 #include "platform/font_file.h"
 #include "platform/input_file.h"
+#include "store/course_fingerprint.h"
 #include "store/index_record.h"
+#include "store/test_file.h"
 #include "shell/demo.h"
 #include "shell/test_login.h"
 
@@ -140,14 +142,16 @@ void Tutor::run_test_sequence() {
     try {
         paths_ = build_paths(flags_, environment_);
         check_test_files();
-        login.run();
+        login.run(store::course_fingerprint(paths_.problem_file, store_.index()));
     } catch (const FatalError& error) {
         login.show_failure(error.message());
         throw;
     }
     start_graphics();
     session_.state().count_records();
-    const store::StateHeader& header = session_.state().header();
+    store::StateHeader& header = session_.state().header();
+    // The mark goes into the file with the first save, as the first problem is shown.
+    if (platform_.virtual_clock()) store::mark_virtual_clock(header);
     screen_.start_timer(header.minutes(), header.seconds_used());
     session_.begin_tutorial();
     session_.problem_loop();

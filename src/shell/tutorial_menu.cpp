@@ -8,6 +8,7 @@
 #include "platform/input_file.h"
 #include "shell/problem_drawing.h"
 #include "store/index_record.h"
+#include "store/test_file.h"
 
 namespace qx::shell {
 
@@ -132,11 +133,18 @@ void TutorialMenu::move_selection_down(int n) {
     }
 }
 
-void TutorialMenu::prepare_tutorial() {
-    if (list_.empty()) return;
+// A test resumed here would show its problems and worked solutions with no login and no
+// clock; it is refused.
+bool TutorialMenu::prepare_tutorial() {
+    if (list_.empty()) return false;
     const TutorialEntry entry = list_[static_cast<std::size_t>(selected_)];
     list_.clear();
-    if (selected_ == 0 && entry.previous) return;
+    if (selected_ == 0 && entry.previous) {
+        session_.state.read_header();
+        if (!store::is_test_file(session_.state.header())) return true;
+        screen_.message_box(kTestNotInTutorialModeMessage, false);
+        return false;
+    }
 
     screen_.windows().select_window(*window_);
     screen_.windows().clear_window(*window_);
@@ -152,6 +160,7 @@ void TutorialMenu::prepare_tutorial() {
     problems_done_ = 0;
     if (session_.course.build_tutorial) session_.course.build_tutorial(session_.state);
     screen_.windows().close_window(preparing_box_);
+    return true;
 }
 
 void TutorialMenu::show_problems_to_go(int total) {

@@ -9,6 +9,11 @@
 
 namespace qx::shell {
 
+// The previous tutorial is a test: said in a message box, and the menu comes back.
+inline constexpr const char* kTestNotInTutorialModeMessage =
+    "This file is a test, and a test opens only in test mode. To sit it, start qxtut test, or open the "
+    "page with ?test in its address.";
+
 // Where the title screen puts the course's title block: a line every two rows from row 8,
 // between columns 2 and 78, above the banner's first line. A title line that needs more room
 // is overprinted by the next.
@@ -33,8 +38,9 @@ public:
     void move_selection_up(int n);
     void move_selection_down(int n);
     // Builds the selected tutorial into the state file; the previous tutorial is resumed as
-    // it is. The list is read again before the menu shows next.
-    void prepare_tutorial();
+    // it is. The list is read again before the menu shows next. False when there is nothing
+    // to open: the previous tutorial is a test, which only test mode opens.
+    bool prepare_tutorial();
     // The builder's progress line, once per problem built.
     void show_problems_to_go(int total);
     void close_window() { screen_.windows().close_window(window_); }

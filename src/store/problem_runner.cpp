@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/file_handle.h"
 #include "platform/file_system.h"
+#include "store/course_fingerprint.h"
 #include "store/course_indexer.h"
 #include "store/routine_runner.h"
 #include "store/selection.h"
@@ -111,6 +112,8 @@ void ProblemRunner::build_tutorial(const std::string& problem_path, StateFile& s
         }
         state.header().set_count(static_cast<std::int16_t>(build.image.size() / kRecordSize - 1));
         state.header().set_result(-1);
+        // Every prepared file names the course it was made from; a test's login compares it.
+        state.header().set_course_fingerprint(course_fingerprint(problem_path, problems_.index()));
         std::copy(state.header().bytes.begin(), state.header().bytes.end(), build.image.begin());
         state.replace(build.image);
     } catch (...) {

@@ -49,6 +49,13 @@ std::int32_t StateHeader::result() const { return static_cast<std::int32_t>(read
 void StateHeader::set_result(std::int32_t result) { write_u32(bytes, kResult, static_cast<std::uint32_t>(result)); }
 std::int16_t StateHeader::count() const { return read_i16(bytes, kCount); }
 void StateHeader::set_count(std::int16_t count) { write_i16(bytes, kCount, count); }
+std::uint64_t StateHeader::course_fingerprint() const {
+    return read_u32(bytes, kCourse) | (std::uint64_t{read_u32(bytes, kCourse + 4)} << 32);
+}
+void StateHeader::set_course_fingerprint(std::uint64_t fingerprint) {
+    write_u32(bytes, kCourse, static_cast<std::uint32_t>(fingerprint));
+    write_u32(bytes, kCourse + 4, static_cast<std::uint32_t>(fingerprint >> 32));
+}
 
 std::int16_t StateHeader::tries(int problem) const {
     return valid_problem(problem) ? read_i16(bytes, kTries + 2 * problem) : 0;

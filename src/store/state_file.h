@@ -53,6 +53,10 @@ inline constexpr std::size_t kCalculator = 589;
 inline constexpr std::size_t kGrapher = 590;
 inline constexpr std::size_t kHelp = 591;
 inline constexpr std::size_t kDate = 592;           // 21 bytes
+// Bytes 613 to 631 were unused and zero; files made before these fields read as carrying none.
+inline constexpr std::size_t kCourse = 613;         // 8 bytes: the course fingerprint, 0 for none
+inline constexpr std::size_t kClockMark = 621;      // 1 byte: kVirtualClockMark once sat so
+// Bytes 622 to 631 are unused, zero.
 inline constexpr std::size_t kCount = 632;          // 2 bytes
 inline constexpr std::size_t kKey = 632;            // + 2k, 2 bytes signed
 inline constexpr std::size_t kRotation = 704;       // + 2k, 2 bytes signed
@@ -65,6 +69,9 @@ inline constexpr std::int16_t kCollected = 1;  // the results have been collecte
 inline constexpr std::int16_t kFinished = 2;   // the report ended the test, or its time did
 inline constexpr std::int16_t kTutorial = 89;  // written by tutorial preparation
 }  // namespace mark
+
+// The clock mark's value once a test has been sat with a virtual clock; it is never cleared.
+inline constexpr std::uint8_t kVirtualClockMark = 'V';
 
 // The seconds of the current minute that the header can hold: 0 to 59.
 inline constexpr int kMaxSecondsUsed = 59;
@@ -93,6 +100,9 @@ public:
     void set_result(std::int32_t result);
     std::int16_t count() const;
     void set_count(std::int16_t count);
+    // The fingerprint of the course the file was prepared from (0: made without one).
+    std::uint64_t course_fingerprint() const;
+    void set_course_fingerprint(std::uint64_t fingerprint);
 
     std::int16_t tries(int problem) const;
     void set_tries(int problem, std::int16_t tries);

@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_system.h"
+#include "platform/little_endian.h"
 
 namespace qx::store {
 
@@ -46,6 +47,16 @@ TestStatus test_status(const StateHeader& header) {
     if (!anything_tried(header) && !time_used(header)) return TestStatus::ready;
     return TestStatus::in_progress;
 }
+
+bool is_test_file(const StateHeader& header) {
+    return header.mark() != mark::kTutorial && read_u16(header.bytes, header_field::kDemoFlag) == 0;
+}
+
+bool sat_with_virtual_clock(const StateHeader& header) {
+    return header.bytes[header_field::kClockMark] == kVirtualClockMark;
+}
+
+void mark_virtual_clock(StateHeader& header) { header.bytes[header_field::kClockMark] = kVirtualClockMark; }
 
 int counted_score(const StateHeader& header, int problem) {
     return header.tries(problem) > 0 ? header.score(problem) : 0;

@@ -24,6 +24,15 @@ const char* status_name(TestStatus status);
 // used since the test was made. Anything else is in progress.
 TestStatus test_status(const StateHeader& header);
 
+// Whether the file is a test: neither a tutorial's preparation nor a demo. Only test mode opens
+// one, since tutorial mode would show its worked solutions with no login and no clock.
+bool is_test_file(const StateHeader& header);
+
+// A test sat, for any part of its time, with a virtual clock (QX_CLOCK, the page's clock=) on
+// which its time need not have passed. The mark stays once set, so the operator sees it.
+bool sat_with_virtual_clock(const StateHeader& header);
+void mark_virtual_clock(StateHeader& header);
+
 // The score the report counts for problem k: its score when it has been tried, else 0.
 int counted_score(const StateHeader& header, int problem);
 

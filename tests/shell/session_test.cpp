@@ -336,6 +336,53 @@ TEST(Finishing, F10SavesAndShowsTheReport) {
     EXPECT_FALSE(f.session().turn('x'));
 }
 
+// In a test F10 asks first: any key but Y or y goes back to the problem as it was, the answer
+// being typed included; the question keeps the clock running.
+TEST(Finishing, InATestF10AsksAndOnlyYEndsIt) {
+    ModeFlags flags;
+    flags.test = true;
+    for (const int yes : {'y', 'Y'}) {
+        SessionFixture f(flags);
+        f.screen().start_timer(30);
+        f.begin({ProblemSpec{}, ProblemSpec{}});
+        f.keys({kCtrlEnd});  // into the answer area
+        for (const int no : {int{'n'}, int{platform::keys::kEnter}, int{platform::keys::kEsc}, int{kF10}, int{kPgDn}}) {
+            f.keys({'7', kF10});
+            EXPECT_EQ(f.session().loop_state(), LoopState::confirm_end);
+            f.keys({kNone, no});
+            EXPECT_EQ(f.session().loop_state(), LoopState::editing) << no;
+            EXPECT_EQ(f.session().state().current_problem(), 1) << no;
+            EXPECT_TRUE(f.session().tutorial_open());
+        }
+        EXPECT_EQ(f.stored_header().mark(), store::mark::kReady);
+        f.keys({kF10, yes});
+        EXPECT_EQ(f.session().loop_state(), LoopState::report);
+        EXPECT_EQ(f.stored_header().mark(), store::mark::kFinished);
+        store::StateFile file(f.paths().state_file);
+        file.count_records();
+        lang::VariableStore block;
+        file.load_problem(block);
+        EXPECT_NE(std::string(block.text(lang::store_layout::kResponse)).find("77777"), std::string::npos)
+            << "the answer typed around the questions";
+    }
+}
+
+// The box of a problem graded twice names PgUp, PgDn and F10; one typed as it opens still acts.
+TEST(Finishing, TheGradedTwiceBoxKeepsTheKeyItAsksFor) {
+    ModeFlags flags;
+    flags.test = true;
+    SessionFixture f(flags);
+    f.screen().start_timer(30);
+    f.begin({ProblemSpec{'R', 0, "Q", {}, "", 40, 2}, ProblemSpec{'R', 0, "Q", {}, "", 40, 2}});
+    EXPECT_EQ(f.session().loop_state(), LoopState::graded_twice);
+    f.keys({kPgDn});
+    EXPECT_EQ(f.session().state().current_problem(), 2);
+    f.keys({kPgUp});
+    EXPECT_EQ(f.session().state().current_problem(), 1);
+    f.keys({kF10});
+    EXPECT_EQ(f.session().loop_state(), LoopState::confirm_end);
+}
+
 TEST(Report, LinesForEveryKindOfScore) {
     store::StateHeader header;
     header.set_count(4);

@@ -49,7 +49,7 @@ Right "5" Ctrl+End       # half credit
 Space Backspace "7" Ctrl+End   # the second try is right
 Space wait 1             # back at the problem: it has been graded twice
 "9" wait 1               # the answer can no longer be changed
-F10                      # the report
+F10 "y"                  # the report, once asked whether to end the test
 Space                    # ends the test
 shot after
 KEYS
@@ -128,7 +128,7 @@ logged 'box Time has expired.' held.log
 
 # With the report on screen the test is over: the clock running out behind it changes nothing.
 make_disk 1 0
-printf '"12345" Enter F10 wait 5m Space\n' > report.txt
+printf '"12345" Enter F10 "y" wait 5m Space\n' > report.txt
 [ "$(run_test report.log report.txt)" = 0 ] || fail "the report turned into an expiry"
 ! grep -q '^box' report.log || fail "a box after the report: $(grep '^box' report.log)"
 [ "$(field mark)/$(field minutes)" = 2/1 ] || fail "after the report: $(field mark)/$(field minutes)"

@@ -45,7 +45,7 @@ answer() { echo "Right \"$(field "$1" "record.$2.answer")\" Ctrl+End Space"; }
 
 # Ada sits the test straight through; the login shows her class, her permissions, and takes
 # the five digits of her ID.
-[ "$(sit 12345 '"12345" Enter' "$(answer 12345 1)" PgDn "$(answer 12345 2)" F10 Space)" = 0 ] || fail "Ada's test"
+[ "$(sit 12345 '"12345" Enter' "$(answer 12345 1)" PgDn "$(answer 12345 2)" F10 "\"y\"" Space)" = 0 ] || fail "Ada's test"
 for line in '                    Class: Class 7B\x0A' '     Calculator allowed ?: N\x0A' \
             '           Help allowed ?: N\x0A' '        Grapher allowed ?: Y\x0A'; do
   grep -qF "$line" 12345.log || fail "login page without: $line"
@@ -56,7 +56,7 @@ for n in 1 2; do
   [ "$(sit 99 '"99" Enter' 'wait 59')" = 0 ] || fail "Emmy's stop $n"
 done
 [ "$(field 99 minutes)/$(field 99 seconds)" = 29/58 ] || fail "Emmy's time: $(field 99 minutes)/$(field 99 seconds)"
-[ "$(sit 99 '"99" Enter' "$(answer 99 1)" PgDn 'Right "1" Ctrl+End Space' F10 Space)" = 0 ] || fail "Emmy's last sitting"
+[ "$(sit 99 '"99" Enter' "$(answer 99 1)" PgDn 'Right "1" Ctrl+End Space' F10 "\"y\"" Space)" = 0 ] || fail "Emmy's last sitting"
 
 # Alan's five minutes: 2:00 in the first sitting; in the second he answers at 4:59 and the
 # test ends at 5:00 with his answer kept and the result written.

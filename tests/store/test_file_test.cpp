@@ -53,6 +53,39 @@ TEST(TestStatus, FromTheMarkTheTimeAndWhatWasTried) {
     }
 }
 
+// Tutorial preparation and demo mode write files that are no tests; every mark a test goes
+// through leaves it one.
+TEST(TestFile, TestsAreNeitherTutorialsNorDemos) {
+    const struct {
+        const char* what;
+        std::function<void(StateHeader&)> change;
+        bool test;
+    } cases[] = {
+        {"ready", [](StateHeader&) {}, true},
+        {"finished", [](StateHeader& h) { h.set_mark(mark::kFinished); }, true},
+        {"collected", [](StateHeader& h) { h.set_mark(mark::kCollected); }, true},
+        {"a tutorial", [](StateHeader& h) { h.set_mark(mark::kTutorial); }, false},
+        {"a demo", [](StateHeader& h) { h.bytes[field::kDemoFlag] = 1; }, false},
+    };
+    for (const auto& c : cases) {
+        StateHeader header = made_test();
+        c.change(header);
+        EXPECT_EQ(is_test_file(header), c.test) << c.what;
+    }
+    EXPECT_FALSE(is_test_file(fresh_tutorial_header("T", "1", "today")));
+}
+
+TEST(TestFile, TheVirtualClockMarkStaysInItsByte) {
+    StateHeader header = made_test();
+    EXPECT_FALSE(sat_with_virtual_clock(header));
+    mark_virtual_clock(header);
+    EXPECT_TRUE(sat_with_virtual_clock(header));
+    EXPECT_EQ(header.bytes[field::kClockMark], 'V');
+    // Nothing else of the header moved: it reads as the same test.
+    EXPECT_EQ(test_status(header), TestStatus::ready);
+    EXPECT_EQ(header.course_fingerprint(), 0u);
+}
+
 // Only tried problems count; each counts score / n, and the result is total / n x 100.
 TEST(ReportTotal, CountsTriedProblemsAsTheReportDoes) {
     StateHeader header = made_test();

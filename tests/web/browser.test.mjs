@@ -346,3 +346,64 @@ test('a test handed out as a file is sat on the page, its result kept in the bro
   assert.deepEqual(webResults, results(join(folder, 'tutorial.fil')));
   assert.deepEqual(errors, []);
 });
+
+// Uploads the test `file` to a fresh page in test mode, on the virtual clock unless `realClock`.
+async function openTest(file, realClock) {
+  let page, errors;
+  if (realClock) {
+    page = browser.pages()[0] || await browser.newPage();
+    errors = [];
+    page.removeAllListeners('pageerror');
+    page.on('pageerror', error => errors.push(String(error)));
+    await page.goto(`${site.url}?fresh&test`);
+  } else {
+    ({ page, errors } = await openPage('fresh&test'));
+  }
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await Promise.all([page.waitForNavigation(), page.setInputFiles('#upload-state', file)]);
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await page.focus('#screen');
+  return { page, errors };
+}
+
+test('a test ended by its report or its time says it is over and offers the file to hand in', async () => {
+  const folder = workingFolder('test_end');
+  runTool(folder, ['mktest', 'probfile.txt', '101 102', '--student', 'Ada Lovelace', '--id', '4711',
+                   '--minutes', '30']);
+  const made = readFileSync(join(folder, 'tutorial.fil'));
+  writeFileSync(join(scratch, 'test-end.fil'), made);
+
+  // One F10 only asks; "n" goes back, then F10 and "y" end the test with its report.
+  let { page, errors } = await openTest(join(scratch, 'test-end.fil'), false);
+  for (const press of ['4', '7', '1', '1', 'Enter', 'F10', 'n', 'F10', 'y', 'Space']) {
+    await page.keyboard.press(press);
+  }
+  await page.waitForSelector('#ended:not([hidden])', { timeout: SETTLE_MS });
+  assert.equal(await page.textContent('#ended-text'),
+               'The test is over. Download tutorial.fil and hand it in.');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'hand-in');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#hand-in')]);
+  assert.equal(download.suggestedFilename(), 'tutorial.fil');
+  const handedIn = join(scratch, 'handed-in.fil');
+  await download.saveAs(handedIn);
+  const shown = runTool(scratch, ['show', handedIn]).split('\n');
+  assert.ok(shown.includes('mark=2'), 'the file handed in is the finished test');
+  assert.ok(shown.includes('virtual_clock=1'), 'the page\'s clock= marks the test');
+  assert.deepEqual(errors, []);
+
+  // One second left on the real clock: the time runs out while the problem is open.
+  const late = Buffer.from(made);
+  late.writeInt16LE(1, 2);    // one minute left
+  late.writeUInt16LE(59, 4);  // of which 59 seconds are used
+  writeFileSync(join(scratch, 'test-late.fil'), late);
+  ({ page, errors } = await openTest(join(scratch, 'test-late.fil'), true));
+  for (const press of ['4', '7', '1', '1', 'Enter']) await page.keyboard.press(press);
+  await page.waitForFunction(() => Module.FS.readFile('/tutor/tutorial.fil')[12] === 2, null,
+                             { timeout: SETTLE_MS });
+  await page.keyboard.press('Space');  // the "Time has expired." box
+  await page.waitForSelector('#ended:not([hidden])', { timeout: SETTLE_MS });
+  assert.equal(await page.textContent('#ended-text'),
+               'The time is up: the test is over. Download tutorial.fil and hand it in.');
+  assert.ok(await page.isVisible('#hand-in'));
+  assert.deepEqual(errors, []);
+});

@@ -10,7 +10,9 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "store/course_fingerprint.h"
 #include "store/state_file.h"
+#include "store/test_file.h"
 
 namespace qx::tool {
 
@@ -45,6 +47,9 @@ void print_header(const store::StateHeader& header) {
     print("help", flag_of(header, kHelp));
     print("date", text_of(header, kDate, 21));
     print("count", std::to_string(header.count()));
+    const std::uint64_t course = header.course_fingerprint();
+    print("course", course == store::kNoFingerprint ? "" : format_text("%016llx", static_cast<unsigned long long>(course)));
+    print("virtual_clock", store::sat_with_virtual_clock(header) ? "1" : "0");
 }
 
 void print_problem(store::StateFile& state, int k) {
