@@ -12,15 +12,15 @@
 #include "expr/equivalence.h"
 #include "expr/equivalence_internal.h"
 #include "expr/expr.h"
-#include "expr/form_polynomial.h"
+#include "expr/polynomial.h"
 #include "mathtext/codes.h"
 
 namespace qx::expr {
 
 namespace {
 
-using forms::Monomial;
-using forms::Polynomial;
+using polynomial::Monomial;
+using polynomial::Polynomial;
 
 constexpr std::size_t kFormBuffer = 1000;
 
@@ -134,9 +134,9 @@ void judge_factors(FormulaContext& context, ExprNode& node, Factoring& out) {
         judge_factors(context, *node.left, out);
         return;
     }
-    const std::optional<Polynomial> factor = forms::polynomial_of(node);
-    out.complete = factor && factor->has_integer_coefficients() && forms::integer_content(*factor) == 1 &&
-                   forms::irreducible(*factor);
+    const std::optional<Polynomial> factor = polynomial::polynomial_of(node);
+    out.complete = factor && factor->has_integer_coefficients() && polynomial::integer_content(*factor) == 1 &&
+                   polynomial::irreducible(*factor);
 }
 
 // ---- isonefraction ----
@@ -164,19 +164,19 @@ ExprNode* without_constant_factors(FormulaContext& context, ExprNode* node, doub
 }
 
 bool in_lowest_terms(ExprNode& numerator, ExprNode& denominator, double factor) {
-    std::optional<Polynomial> top = forms::polynomial_of(numerator);
-    const std::optional<Polynomial> bottom = forms::polynomial_of(denominator);
+    std::optional<Polynomial> top = polynomial::polynomial_of(numerator);
+    const std::optional<Polynomial> bottom = polynomial::polynomial_of(denominator);
     if (!top || !bottom) return true;  // roots or functions: no polynomial factor to share
     if (bottom->terms.empty()) return false;
-    const std::optional<forms::Rational> scale = forms::rational_of(factor);
+    const std::optional<polynomial::Rational> scale = polynomial::rational_of(factor);
     if (scale && scale->is_integer()) {
         for (auto& term : top->terms) term.second = term.second * *scale;
-        const std::int64_t top_content = forms::integer_content(*top);
-        const std::int64_t bottom_content = forms::integer_content(*bottom);
-        if (top_content != 0 && bottom_content != 0 && forms::integer_gcd(top_content, bottom_content) > 1)
+        const std::int64_t top_content = polynomial::integer_content(*top);
+        const std::int64_t bottom_content = polynomial::integer_content(*bottom);
+        if (top_content != 0 && bottom_content != 0 && polynomial::integer_gcd(top_content, bottom_content) > 1)
             return false;
     }
-    return forms::coprime(*top, *bottom);
+    return polynomial::coprime(*top, *bottom);
 }
 
 // ---- issimplestroot ----
@@ -197,21 +197,21 @@ bool has_power_factor(std::int64_t n, int degree) {
 // one letter, no repeated factor.
 bool simplest_radicand(const ExprNode& radicand, int degree) {
     if (has_kind(&radicand, NodeKind::quotient)) return false;
-    const std::optional<Polynomial> p = forms::polynomial_of(radicand);
+    const std::optional<Polynomial> p = polynomial::polynomial_of(radicand);
     if (!p || !p->has_integer_coefficients()) return false;
     if (p->terms.empty()) return true;
-    const std::int64_t content = forms::integer_content(*p);
+    const std::int64_t content = polynomial::integer_content(*p);
     if (content > 1'000'000'000'000 || has_power_factor(content, degree)) return false;
     const auto symbols = p->symbols();
-    for (int s = 0; s < forms::kSymbolCount; ++s) {
+    for (int s = 0; s < polynomial::kSymbolCount; ++s) {
         if (!symbols[static_cast<std::size_t>(s)]) continue;
         int lowest = 255;
         for (const auto& term : p->terms) lowest = std::min<int>(lowest, term.first[static_cast<std::size_t>(s)]);
         if (lowest >= degree) return false;
         if (std::count(symbols.begin(), symbols.end(), true) == 1 && p->degree_in(s) >= 2) {
-            const std::optional<forms::Univariate> u = forms::specialise(*p, s, {});
-            const std::optional<forms::Univariate> g = u ? forms::univariate_gcd(*u, forms::derivative_of(*u)) : std::nullopt;
-            if (!g || forms::degree_of(*g) > 0) return false;
+            const std::optional<polynomial::Univariate> u = polynomial::specialise(*p, s, {});
+            const std::optional<polynomial::Univariate> g = u ? polynomial::univariate_gcd(*u, polynomial::derivative_of(*u)) : std::nullopt;
+            if (!g || polynomial::degree_of(*g) > 0) return false;
         }
     }
     return true;

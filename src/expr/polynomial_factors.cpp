@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "expr/form_polynomial.h"
+#include "expr/polynomial.h"
 
-namespace qx::expr::forms {
+namespace qx::expr::polynomial {
 
 namespace {
 
@@ -341,4 +341,4 @@ bool coprime(const Polynomial& a, const Polynomial& b) {
     return true;
 }
 
-}  // namespace qx::expr::forms
+}  // namespace qx::expr::polynomial

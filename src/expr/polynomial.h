@@ -11,7 +11,7 @@
 
 #include "expr/expr_node.h"
 
-namespace qx::expr::forms {
+namespace qx::expr::polynomial {
 
 // An exact fraction. A step whose result does not fit marks the value invalid (a zero
 // denominator), and every later step keeps it so, so that a chain of steps is checked once.
@@ -80,4 +80,4 @@ bool irreducible(const Polynomial& p);
 // Whether the two polynomials have no common factor but a constant (shown, as above).
 bool coprime(const Polynomial& a, const Polynomial& b);
 
-}  // namespace qx::expr::forms
+}  // namespace qx::expr::polynomial

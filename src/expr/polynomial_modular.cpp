@@ -4,9 +4,9 @@
 // degrees of the irreducible factors modulo p come from the distinct-degree factorisation.
 #include <algorithm>
 
-#include "expr/form_polynomial.h"
+#include "expr/polynomial.h"
 
-namespace qx::expr::forms {
+namespace qx::expr::polynomial {
 
 namespace {
 
@@ -140,4 +140,4 @@ std::vector<bool> possible_factor_degrees(const std::vector<std::int64_t>& p) {
     return possible;
 }
 
-}  // namespace qx::expr::forms
+}  // namespace qx::expr::polynomial

@@ -1,12 +1,12 @@
 // Exact fractions and polynomials of the form tests, and the reading of a formula tree as a
 // polynomial.
-#include "expr/form_polynomial.h"
+#include "expr/polynomial.h"
 
 #include <cmath>
 #include <limits>
 #include <numeric>
 
-namespace qx::expr::forms {
+namespace qx::expr::polynomial {
 
 namespace {
 
@@ -217,4 +217,4 @@ std::optional<Polynomial> polynomial_of(const ExprNode& node) {
     }
 }
 
-}  // namespace qx::expr::forms
+}  // namespace qx::expr::polynomial
