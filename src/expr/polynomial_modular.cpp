@@ -35,29 +35,24 @@ void trim(Modular& a) {
     while (!a.empty() && a.back() == 0) a.pop_back();
 }
 
-Modular remainder(Modular a, const Modular& b, std::int64_t p) {
+// a mod b (b not zero); the quotient too, when asked for.
+Modular remainder(Modular a, const Modular& b, std::int64_t p, Modular* quotient = nullptr) {
     trim(a);
+    if (quotient) quotient->assign(a.size() >= b.size() ? a.size() - b.size() + 1 : 0, 0);
     const std::int64_t lead = inverse(b.back(), p);
     while (a.size() >= b.size()) {
         const std::int64_t factor = a.back() * lead % p;
         const std::size_t shift = a.size() - b.size();
+        if (quotient) (*quotient)[shift] = factor;
         for (std::size_t i = 0; i < b.size(); ++i) a[i + shift] = mod(a[i + shift] - factor * b[i], p);
         trim(a);
     }
     return a;
 }
 
-Modular quotient(Modular a, const Modular& b, std::int64_t p) {
-    trim(a);
-    Modular q(a.size() >= b.size() ? a.size() - b.size() + 1 : 0, 0);
-    const std::int64_t lead = inverse(b.back(), p);
-    while (a.size() >= b.size()) {
-        const std::int64_t factor = a.back() * lead % p;
-        const std::size_t shift = a.size() - b.size();
-        q[shift] = factor;
-        for (std::size_t i = 0; i < b.size(); ++i) a[i + shift] = mod(a[i + shift] - factor * b[i], p);
-        trim(a);
-    }
+Modular quotient(const Modular& a, const Modular& b, std::int64_t p) {
+    Modular q;
+    remainder(a, b, p, &q);
     return q;
 }
 
