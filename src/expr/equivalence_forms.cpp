@@ -3,24 +3,25 @@
 // reads the formula's tree, where brackets survive as the structure they give (a sum inside
 // a product or a power) and a minus sign as a factor -1; a text that is not a formula is in
 // no form.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 
 #include "expr/equivalence.h"
 #include "expr/equivalence_internal.h"
 #include "expr/expr.h"
-#include "expr/form_polynomial.h"
+#include "expr/polynomial.h"
 #include "mathtext/codes.h"
 
 namespace qx::expr {
 
 namespace {
 
-using forms::Monomial;
-using forms::Polynomial;
+using polynomial::Polynomial;
 
 constexpr std::size_t kFormBuffer = 1000;
 
@@ -43,6 +44,11 @@ bool has_letter(const ExprNode* node) {
 }
 bool has_kind(const ExprNode* node, NodeKind kind) {
     return any_node(node, [kind](const ExprNode& n) { return n.kind == kind; });
+}
+
+// The polynomial of a sub-formula in the letters, pi and e, when it is one.
+std::optional<Polynomial> polynomial_of(FormulaContext& context, ExprNode& node) {
+    return polynomial::PolynomialReader(context, polynomial::kLettersReading).read(node);
 }
 
 // The value of a sub-formula without letters, or nothing when it has none.
@@ -74,9 +80,12 @@ bool has_root(FormulaContext& context, const ExprNode* node) {
 
 // ---- isexpanded ----
 
+// The exponent of each letter in one term.
+using LetterPowers = std::array<int, kVariableCount>;
+
 // The factors of one term: letters with their exponents, and constant factors without a sum.
 // x·x and x⁷·x⁷ name a letter twice, so their term is not collected.
-bool collect_monomial(FormulaContext& context, ExprNode& node, Monomial& monomial) {
+bool collect_monomial(FormulaContext& context, ExprNode& node, LetterPowers& monomial) {
     if (node.kind == NodeKind::product)
         return collect_monomial(context, *node.left, monomial) && collect_monomial(context, *node.right, monomial);
     if (node.kind == NodeKind::quotient)
@@ -92,16 +101,16 @@ bool collect_monomial(FormulaContext& context, ExprNode& node, Monomial& monomia
         exponent = *e;
     }
     if (base->kind != NodeKind::named_value || base->variable < 0) return false;
-    std::uint8_t& slot = monomial[static_cast<std::size_t>(base->variable)];
+    int& slot = monomial[static_cast<std::size_t>(base->variable)];
     if (slot != 0) return false;
-    slot = static_cast<std::uint8_t>(std::max(1.0, exponent));
+    slot = static_cast<int>(std::max(1.0, exponent));
     return true;
 }
 
-bool collect_terms(FormulaContext& context, ExprNode& node, std::set<Monomial>& seen) {
+bool collect_terms(FormulaContext& context, ExprNode& node, std::set<LetterPowers>& seen) {
     if (node.kind == NodeKind::sum)
         return collect_terms(context, *node.left, seen) && collect_terms(context, *node.right, seen);
-    Monomial monomial{};
+    LetterPowers monomial{};
     if (!collect_monomial(context, node, monomial)) return false;
     return seen.insert(monomial).second;
 }
@@ -134,9 +143,9 @@ void judge_factors(FormulaContext& context, ExprNode& node, Factoring& out) {
         judge_factors(context, *node.left, out);
         return;
     }
-    const std::optional<Polynomial> factor = forms::polynomial_of(node);
-    out.complete = factor && factor->has_integer_coefficients() && forms::integer_content(*factor) == 1 &&
-                   forms::irreducible(*factor);
+    const std::optional<Polynomial> factor = polynomial_of(context, node);
+    out.complete = factor && factor->has_integer_coefficients() && polynomial::integer_content(*factor) == 1 &&
+                   polynomial::irreducible(*factor);
 }
 
 // ---- isonefraction ----
@@ -163,20 +172,20 @@ ExprNode* without_constant_factors(FormulaContext& context, ExprNode* node, doub
     return node;
 }
 
-bool in_lowest_terms(ExprNode& numerator, ExprNode& denominator, double factor) {
-    std::optional<Polynomial> top = forms::polynomial_of(numerator);
-    const std::optional<Polynomial> bottom = forms::polynomial_of(denominator);
+bool in_lowest_terms(FormulaContext& context, ExprNode& numerator, ExprNode& denominator, double factor) {
+    std::optional<Polynomial> top = polynomial_of(context, numerator);
+    const std::optional<Polynomial> bottom = polynomial_of(context, denominator);
     if (!top || !bottom) return true;  // roots or functions: no polynomial factor to share
     if (bottom->terms.empty()) return false;
-    const std::optional<forms::Rational> scale = forms::rational_of(factor);
+    const std::optional<polynomial::Rational> scale = polynomial::rational_of(factor);
     if (scale && scale->is_integer()) {
         for (auto& term : top->terms) term.second = term.second * *scale;
-        const std::int64_t top_content = forms::integer_content(*top);
-        const std::int64_t bottom_content = forms::integer_content(*bottom);
-        if (top_content != 0 && bottom_content != 0 && forms::integer_gcd(top_content, bottom_content) > 1)
+        const std::int64_t top_content = polynomial::integer_content(*top);
+        const std::int64_t bottom_content = polynomial::integer_content(*bottom);
+        if (top_content != 0 && bottom_content != 0 && polynomial::integer_gcd(top_content, bottom_content) > 1)
             return false;
     }
-    return forms::coprime(*top, *bottom);
+    return polynomial::coprime(*top, *bottom);
 }
 
 // ---- issimplestroot ----
@@ -195,23 +204,22 @@ bool has_power_factor(std::int64_t n, int degree) {
 // The radicand of a root of `degree` is simplest: a polynomial with whole coefficients, no
 // fraction in it, no whole power of the root's degree in its number or its letters, and, in
 // one letter, no repeated factor.
-bool simplest_radicand(const ExprNode& radicand, int degree) {
+bool simplest_radicand(FormulaContext& context, ExprNode& radicand, int degree) {
     if (has_kind(&radicand, NodeKind::quotient)) return false;
-    const std::optional<Polynomial> p = forms::polynomial_of(radicand);
+    const std::optional<Polynomial> p = polynomial_of(context, radicand);
     if (!p || !p->has_integer_coefficients()) return false;
     if (p->terms.empty()) return true;
-    const std::int64_t content = forms::integer_content(*p);
+    const std::int64_t content = polynomial::integer_content(*p);
     if (content > 1'000'000'000'000 || has_power_factor(content, degree)) return false;
-    const auto symbols = p->symbols();
-    for (int s = 0; s < forms::kSymbolCount; ++s) {
-        if (!symbols[static_cast<std::size_t>(s)]) continue;
-        int lowest = 255;
-        for (const auto& term : p->terms) lowest = std::min<int>(lowest, term.first[static_cast<std::size_t>(s)]);
+    const std::vector<std::size_t> atoms = p->atoms();
+    for (std::size_t atom : atoms) {
+        int lowest = std::numeric_limits<int>::max();
+        for (const auto& term : p->terms) lowest = std::min(lowest, polynomial::exponent_in(term.first, atom));
         if (lowest >= degree) return false;
-        if (std::count(symbols.begin(), symbols.end(), true) == 1 && p->degree_in(s) >= 2) {
-            const std::optional<forms::Univariate> u = forms::specialise(*p, s, {});
-            const std::optional<forms::Univariate> g = u ? forms::univariate_gcd(*u, forms::derivative_of(*u)) : std::nullopt;
-            if (!g || forms::degree_of(*g) > 0) return false;
+        if (atoms.size() == 1 && p->degree_in(atom) >= 2) {
+            const std::optional<polynomial::Univariate> u = polynomial::specialise(*p, atom, {});
+            const std::optional<polynomial::Univariate> g = u ? polynomial::univariate_gcd(*u, polynomial::derivative_of(*u)) : std::nullopt;
+            if (!g || polynomial::degree_of(*g) > 0) return false;
         }
     }
     return true;
@@ -219,11 +227,11 @@ bool simplest_radicand(const ExprNode& radicand, int degree) {
 
 bool roots_simplest(FormulaContext& context, const ExprNode* node) {
     if (node == nullptr) return true;
-    if (node->kind == NodeKind::square_root && !simplest_radicand(*node->left, 2)) return false;
+    if (node->kind == NodeKind::square_root && !simplest_radicand(context, *node->left, 2)) return false;
     if (node->kind == NodeKind::power && is_root(context, *node)) {
         const std::optional<double> exponent = exponent_of(context, *node);
         const double degree = 1.0 / *exponent;
-        if (!is_whole(degree) || degree < 2 || !simplest_radicand(*node->left, static_cast<int>(std::round(degree))))
+        if (!is_whole(degree) || degree < 2 || !simplest_radicand(context, *node->left, static_cast<int>(std::round(degree))))
             return false;
     }
     return roots_simplest(context, node->left.get()) && roots_simplest(context, node->right.get());
@@ -250,7 +258,7 @@ bool is_digit(mathtext::Code c) { return c >= '0' && c <= '9'; }
 
 bool isexpanded(FormulaContext& context, std::string_view text) {
     ExprTree tree = formula_tree(context, text);
-    std::set<Monomial> seen;
+    std::set<LetterPowers> seen;
     return tree && collect_terms(context, *tree, seen);
 }
 
@@ -269,7 +277,7 @@ bool isonefraction(FormulaContext& context, std::string_view text) {
     ExprNode* node = without_constant_factors(context, tree.get(), factor);
     if (node->kind != NodeKind::quotient) return !has_kind(node, NodeKind::quotient);
     if (has_kind(node->left.get(), NodeKind::quotient) || has_kind(node->right.get(), NodeKind::quotient)) return false;
-    return in_lowest_terms(*node->left, *node->right, factor);
+    return in_lowest_terms(context, *node->left, *node->right, factor);
 }
 
 bool isrationalized(FormulaContext& context, std::string_view text) {

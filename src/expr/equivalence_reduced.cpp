@@ -2,12 +2,10 @@
 // exactly as polynomials with whole coefficients (in the letters, pi, e, roots and whatever
 // else they hold); the fraction is reduced when the two share no whole number above 1 and no
 // factor in any of these.
-#include <numeric>
-
 #include "expr/equivalence.h"
 #include "expr/equivalence_internal.h"
 #include "expr/expr.h"
-#include "expr/integer_polynomial.h"
+#include "expr/polynomial.h"
 
 namespace qx::expr {
 
@@ -18,12 +16,11 @@ constexpr std::size_t kReducedBuffer = 500;
 // Whether the numerator and denominator have a common factor: a whole number above 1 that
 // divides every coefficient of both (2x/4, (2x+4)/6), or a factor in a letter, pi, e, a root or
 // another atom that both hold (x²/x, (x²-1)/(x+1), pi/pi).
-bool share_a_factor(const polynomial::Terms& numerator, const polynomial::Terms& denominator, std::size_t atoms) {
-    if (std::gcd(polynomial::content(numerator), polynomial::content(denominator)) > 1) return true;
-    for (std::size_t atom = 0; atom < atoms; ++atom)
-        if (polynomial::uses_atom(numerator, atom) && polynomial::uses_atom(denominator, atom) &&
-            polynomial::share_factor_in(numerator, denominator, atom))
-            return true;
+bool share_a_factor(const polynomial::Polynomial& numerator, const polynomial::Polynomial& denominator) {
+    if (polynomial::integer_gcd(polynomial::integer_content(numerator), polynomial::integer_content(denominator)) > 1)
+        return true;
+    for (std::size_t atom : numerator.atoms())
+        if (denominator.uses(atom) && polynomial::share_factor_in(numerator, denominator, atom)) return true;
     return false;
 }
 
@@ -43,12 +40,12 @@ bool isreduced(FormulaContext& context, std::string_view text) {
     if (fraction->kind != NodeKind::quotient || !fraction->left || !fraction->right) return true;
     // A numerator or denominator that is no polynomial with whole coefficients (a decimal, a
     // fraction inside) is not in lowest terms.
-    polynomial::PolynomialReader reader(context);
-    const std::optional<polynomial::Terms> numerator = reader.read(*fraction->left);
+    polynomial::PolynomialReader reader(context, polynomial::kWholeReading);
+    const std::optional<polynomial::Polynomial> numerator = reader.read(*fraction->left);
     if (!numerator) return false;
-    const std::optional<polynomial::Terms> denominator = reader.read(*fraction->right);
-    if (!denominator || denominator->empty()) return false;
-    return !share_a_factor(*numerator, *denominator, reader.atoms().size());
+    const std::optional<polynomial::Polynomial> denominator = reader.read(*fraction->right);
+    if (!denominator || denominator->terms.empty()) return false;
+    return !share_a_factor(*numerator, *denominator);
 }
 
 }  // namespace qx::expr

@@ -1,56 +1,58 @@
-// The degrees a factor over the integers could have, read from the factorisations of a
-// polynomial modulo small primes: a factor of degree k over the integers gives, modulo a
-// prime that does not divide the leading coefficient, factors whose degrees add up to k. The
-// degrees of the irreducible factors modulo p come from the distinct-degree factorisation.
+// Polynomials modulo a prime, for two judgements. The degrees a factor over the integers could
+// have, read from the factorisations of a polynomial modulo small primes: a factor of degree k
+// over the integers gives, modulo a prime that does not divide the leading coefficient,
+// factors whose degrees add up to k, and the degrees of the irreducible factors modulo p come
+// from the distinct-degree factorisation. And the common factor of two polynomials in one
+// atom, the others fixed, modulo the large prime 2^31 - 1.
+#include "expr/polynomial_modular.h"
+
 #include <algorithm>
 
-#include "expr/form_polynomial.h"
-
-namespace qx::expr::forms {
+namespace qx::expr::polynomial {
 
 namespace {
 
-using Modular = std::vector<std::int64_t>;  // coefficients 0..p-1, of x^k at k
+// Coefficients 0..p-1, of x^k at k, without trailing zeros. Every prime is below 2^31, so
+// the product of two residues fits.
+using Modular = std::vector<std::int64_t>;
 
 constexpr std::int64_t kPrimes[] = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59};
 constexpr std::size_t kMaxDegree = 64;
 
 std::int64_t mod(std::int64_t a, std::int64_t p) { return ((a % p) + p) % p; }
 
-std::int64_t inverse(std::int64_t a, std::int64_t p) {
+// a^e modulo p, for a residue a.
+std::int64_t power(std::int64_t a, std::int64_t e, std::int64_t p) {
     std::int64_t result = 1;
-    for (std::int64_t e = p - 2, base = a; e > 0; e >>= 1, base = base * base % p)
+    for (std::int64_t base = a; e > 0; e >>= 1, base = base * base % p)
         if (e & 1) result = result * base % p;
     return result;
 }
+
+std::int64_t inverse(std::int64_t a, std::int64_t p) { return power(a, p - 2, p); }
 
 void trim(Modular& a) {
     while (!a.empty() && a.back() == 0) a.pop_back();
 }
 
-Modular remainder(Modular a, const Modular& b, std::int64_t p) {
+// a mod b (b not zero); the quotient too, when asked for.
+Modular remainder(Modular a, const Modular& b, std::int64_t p, Modular* quotient = nullptr) {
     trim(a);
+    if (quotient) quotient->assign(a.size() >= b.size() ? a.size() - b.size() + 1 : 0, 0);
     const std::int64_t lead = inverse(b.back(), p);
     while (a.size() >= b.size()) {
         const std::int64_t factor = a.back() * lead % p;
         const std::size_t shift = a.size() - b.size();
+        if (quotient) (*quotient)[shift] = factor;
         for (std::size_t i = 0; i < b.size(); ++i) a[i + shift] = mod(a[i + shift] - factor * b[i], p);
         trim(a);
     }
     return a;
 }
 
-Modular quotient(Modular a, const Modular& b, std::int64_t p) {
-    trim(a);
-    Modular q(a.size() >= b.size() ? a.size() - b.size() + 1 : 0, 0);
-    const std::int64_t lead = inverse(b.back(), p);
-    while (a.size() >= b.size()) {
-        const std::int64_t factor = a.back() * lead % p;
-        const std::size_t shift = a.size() - b.size();
-        q[shift] = factor;
-        for (std::size_t i = 0; i < b.size(); ++i) a[i + shift] = mod(a[i + shift] - factor * b[i], p);
-        trim(a);
-    }
+Modular quotient(const Modular& a, const Modular& b, std::int64_t p) {
+    Modular q;
+    remainder(a, b, p, &q);
     return q;
 }
 
@@ -112,7 +114,40 @@ std::optional<std::vector<int>> factor_degrees(const Modular& f_in, std::int64_t
     return degrees;
 }
 
+// The prime of the common-factor test, and the fixed value an atom other than the one in
+// question takes there: residues spread over the field, so that a common factor that is not
+// one survives only by a rare coincidence.
+constexpr std::int64_t kLargePrime = 2147483647;
+
+std::int64_t atom_value(std::size_t atom) {
+    const std::uint64_t spread = static_cast<std::uint64_t>(atom) * 2654435761u + 40503u * (atom + 7) * (atom + 7);
+    return static_cast<std::int64_t>(1 + spread % static_cast<std::uint64_t>(kLargePrime - 1));
+}
+
+// The polynomial in one atom, the others given their fixed values, modulo the large prime.
+Modular in_one_atom(const Polynomial& poly, std::size_t atom) {
+    Modular p;
+    for (const auto& [monomial, coefficient] : poly.terms) {
+        std::int64_t value = mod(coefficient.num, kLargePrime);
+        for (std::size_t other = 0; other < monomial.size(); ++other)
+            if (other != atom) value = value * power(atom_value(other), monomial[other], kLargePrime) % kLargePrime;
+        const std::size_t degree = static_cast<std::size_t>(exponent_in(monomial, atom));
+        if (p.size() <= degree) p.resize(degree + 1, 0);
+        p[degree] = (p[degree] + value) % kLargePrime;
+    }
+    trim(p);
+    return p;
+}
+
 }  // namespace
+
+bool share_factor_in(const Polynomial& a, const Polynomial& b, std::size_t atom) {
+    const Modular p = in_one_atom(a, atom);
+    const Modular q = in_one_atom(b, atom);
+    // A polynomial that vanishes at the chosen values tells nothing.
+    if (p.empty() || q.empty()) return false;
+    return gcd(p, q, kLargePrime).size() > 1;
+}
 
 std::vector<bool> possible_factor_degrees(const std::vector<std::int64_t>& p) {
     const std::size_t n = p.size() - 1;
@@ -140,4 +175,4 @@ std::vector<bool> possible_factor_degrees(const std::vector<std::int64_t>& p) {
     return possible;
 }
 
-}  // namespace qx::expr::forms
+}  // namespace qx::expr::polynomial

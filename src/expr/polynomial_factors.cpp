@@ -1,41 +1,44 @@
-// Common factors and irreducibility of the form tests' polynomials. A polynomial in several
-// letters is judged through one letter at a time, the others given fixed whole values: a
-// factor it has survives every such value (its degree in the letter kept by a leading
+// Common factors and irreducibility over the rationals and the integers. A polynomial in
+// several atoms is judged through one atom at a time, the others given fixed whole values: a
+// factor it has survives every such value (its degree in the atom kept by a leading
 // coefficient that does not vanish), so a value that leaves no factor shows there is none.
 // The values are fixed, so a verdict never depends on the clock.
+#include "expr/polynomial.h"
+
 #include <algorithm>
 #include <cstdlib>
 
-#include "expr/form_polynomial.h"
+#include "expr/polynomial_modular.h"
 
-namespace qx::expr::forms {
+namespace qx::expr::polynomial {
 
 namespace {
 
-using Values = std::array<std::int64_t, kSymbolCount>;
+using Values = std::vector<std::int64_t>;  // the value of atom i at i
 using Integers = std::vector<std::int64_t>;  // a univariate polynomial with whole coefficients
 
-// The whole values the other letters take, trial after trial.
+// The whole values the other atoms take, trial after trial.
 constexpr std::int64_t kPoints[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, -3, -5};
-constexpr int kPointCount = static_cast<int>(std::size(kPoints));
 constexpr int kTrials = 6;
 // Values whose divisors are listed, and the candidate factors tried, at most.
 constexpr std::int64_t kLargestListed = 1'000'000'000'000;
 constexpr long kMaxCandidates = 20'000;
 constexpr int kNearestPoints = 12;  // the integers -12..12 where a polynomial is evaluated
 
-Values trial_values(int trial) {
-    Values values{};
-    for (int s = 0; s < kSymbolCount; ++s) values[static_cast<std::size_t>(s)] = kPoints[(trial + 2 * s) % kPointCount];
+// The values of the atoms below `count` in trial `trial`.
+Values trial_values(int trial, std::size_t count) {
+    Values values(count);
+    for (std::size_t atom = 0; atom < count; ++atom)
+        values[atom] = kPoints[(static_cast<std::size_t>(trial) + 2 * atom) % std::size(kPoints)];
     return values;
 }
 
-std::vector<int> symbols_of(const Polynomial& p) {
-    std::vector<int> found;
-    const auto used = p.symbols();
-    for (int s = 0; s < kSymbolCount; ++s)
-        if (used[static_cast<std::size_t>(s)]) found.push_back(s);
-    return found;
+// One past the highest atom of either polynomial.
+std::size_t atom_bound(const Polynomial& a, const Polynomial& b) {
+    std::size_t bound = 0;
+    for (const Polynomial* p : {&a, &b})
+        for (const auto& term : p->terms) bound = std::max(bound, term.first.size());
+    return bound;
 }
 
 void trim(Univariate& p) {
@@ -233,24 +236,25 @@ bool irreducible_integers(const Integers& p) {
     return true;
 }
 
-bool is_monomial_with(const Polynomial& p, int symbol) {
+bool is_monomial_with(const Polynomial& p, std::size_t atom) {
     return std::all_of(p.terms.begin(), p.terms.end(),
-                       [symbol](const auto& term) { return term.first[static_cast<std::size_t>(symbol)] > 0; });
+                       [atom](const auto& term) { return exponent_in(term.first, atom) > 0; });
 }
 
-// Whether some coefficient of p, as a polynomial in `symbol`, is a nonzero constant: then no
-// factor free of `symbol` divides p.
-bool primitive_in(const Polynomial& p, int symbol) {
-    // Per power of `symbol`: whether its coefficient has a term, and whether one of its terms
-    // holds another symbol.
-    std::array<bool, 256> occurs{}, mixed{};
+// Whether some coefficient of p, as a polynomial in `atom`, is a nonzero constant: then no
+// factor free of `atom` divides p.
+bool primitive_in(const Polynomial& p, std::size_t atom) {
+    // Per power of `atom`: whether its coefficient has a term, and whether one of its terms
+    // holds another atom.
+    const std::size_t powers = static_cast<std::size_t>(p.degree_in(atom)) + 1;
+    std::vector<bool> occurs(powers, false), mixed(powers, false);
     for (const auto& [monomial, coefficient] : p.terms) {
-        const std::size_t power = monomial[static_cast<std::size_t>(symbol)];
+        const std::size_t power = static_cast<std::size_t>(exponent_in(monomial, atom));
         occurs[power] = true;
-        for (int s = 0; s < kSymbolCount; ++s)
-            if (s != symbol && monomial[static_cast<std::size_t>(s)] > 0) mixed[power] = true;
+        for (std::size_t other = 0; other < monomial.size(); ++other)
+            if (other != atom && monomial[other] > 0) mixed[power] = true;
     }
-    for (std::size_t power = 0; power < occurs.size(); ++power)
+    for (std::size_t power = 0; power < powers; ++power)
         if (occurs[power] && !mixed[power]) return true;
     return false;
 }
@@ -269,15 +273,16 @@ Univariate derivative_of(const Univariate& p) {
     return d;
 }
 
-std::optional<Univariate> specialise(const Polynomial& p, int symbol, const Values& values) {
-    Univariate result(static_cast<std::size_t>(p.degree_in(symbol) + 1), Rational{0, 1});
+std::optional<Univariate> specialise(const Polynomial& p, std::size_t atom, const Values& values) {
+    Univariate result(static_cast<std::size_t>(p.degree_in(atom) + 1), Rational{0, 1});
     for (const auto& [monomial, coefficient] : p.terms) {
         Rational term = coefficient;
-        for (int s = 0; s < kSymbolCount; ++s) {
-            if (s == symbol) continue;
-            for (int e = 0; e < monomial[static_cast<std::size_t>(s)]; ++e) term = term * Rational{values[static_cast<std::size_t>(s)], 1};
+        for (std::size_t other = 0; other < monomial.size(); ++other) {
+            if (other == atom) continue;
+            const std::int64_t value = other < values.size() ? values[other] : 0;
+            for (int e = 0; e < monomial[other]; ++e) term = term * Rational{value, 1};
         }
-        Rational& slot = result[monomial[static_cast<std::size_t>(symbol)]];
+        Rational& slot = result[static_cast<std::size_t>(exponent_in(monomial, atom))];
         slot = slot + term;
         if (!slot.valid()) return std::nullopt;
     }
@@ -301,20 +306,21 @@ std::optional<Univariate> univariate_gcd(Univariate a, Univariate b) {
 }
 
 bool irreducible(const Polynomial& p) {
-    const std::vector<int> symbols = symbols_of(p);
-    if (symbols.empty()) return false;
+    const std::vector<std::size_t> atoms = p.atoms();
+    if (atoms.empty()) return false;
     if (p.terms.size() == 1) {
         int total = 0;
-        for (std::uint8_t e : p.terms.begin()->first) total += e;
+        for (int e : p.terms.begin()->first) total += e;
         return total == 1;
     }
-    for (int s : symbols)
-        if (is_monomial_with(p, s)) return false;
-    for (int s : symbols) {
-        if (!primitive_in(p, s)) continue;
-        for (int trial = 0; trial < (symbols.size() == 1 ? 1 : kTrials); ++trial) {
-            const std::optional<Univariate> special = specialise(p, s, trial_values(trial));
-            if (!special || degree_of(*special) != p.degree_in(s)) continue;
+    for (std::size_t atom : atoms)
+        if (is_monomial_with(p, atom)) return false;
+    const std::size_t bound = atom_bound(p, p);
+    for (std::size_t atom : atoms) {
+        if (!primitive_in(p, atom)) continue;
+        for (int trial = 0; trial < (atoms.size() == 1 ? 1 : kTrials); ++trial) {
+            const std::optional<Univariate> special = specialise(p, atom, trial_values(trial, bound));
+            if (!special || degree_of(*special) != p.degree_in(atom)) continue;
             const std::optional<Integers> whole = primitive_integers(*special);
             if (whole && irreducible_integers(*whole)) return true;
         }
@@ -324,15 +330,15 @@ bool irreducible(const Polynomial& p) {
 
 bool coprime(const Polynomial& a, const Polynomial& b) {
     if (a.is_constant() || b.is_constant()) return true;
-    const auto in_b = b.symbols();
-    for (int s : symbols_of(a)) {
-        if (!in_b[static_cast<std::size_t>(s)]) continue;
+    const std::size_t bound = atom_bound(a, b);
+    for (std::size_t atom : a.atoms()) {
+        if (!b.uses(atom)) continue;
         bool cleared = false;
         for (int trial = 0; trial < kTrials && !cleared; ++trial) {
-            const Values values = trial_values(trial);
-            const std::optional<Univariate> sa = specialise(a, s, values);
-            const std::optional<Univariate> sb = specialise(b, s, values);
-            if (!sa || !sb || degree_of(*sa) != a.degree_in(s)) continue;
+            const Values values = trial_values(trial, bound);
+            const std::optional<Univariate> sa = specialise(a, atom, values);
+            const std::optional<Univariate> sb = specialise(b, atom, values);
+            if (!sa || !sb || degree_of(*sa) != a.degree_in(atom)) continue;
             const std::optional<Univariate> g = univariate_gcd(*sa, *sb);
             cleared = g && degree_of(*g) <= 0;
         }
@@ -341,4 +347,4 @@ bool coprime(const Polynomial& a, const Polynomial& b) {
     return true;
 }
 
-}  // namespace qx::expr::forms
+}  // namespace qx::expr::polynomial
