@@ -36,7 +36,7 @@ constexpr Signature kSignatures[] = {
     {177, nullptr}, {190, "i"},   {200, "Ai"},   {201, "xxS"},  {202, "S"},    {203, "S"},
     {204, "S"},    {205, "Sii"},  {206, "xSi"},  {208, "sNV"},  {211, nullptr}, {213, "SVVR"},
     {214, "s"},    {215, "s"},    {216, "s"},    {217, "s"},    {218, "s"},    {219, "s"},
-    {220, "ss"},   {221, "ss"},   {222, "ssn"},
+    {220, "ss"},   {221, "ss"},   {222, "ssn"},  {223, "xc"},
 };
 
 constexpr int16_t kSeparate = 212;
@@ -105,6 +105,7 @@ int16_t result_type(int16_t code, const Node* argument) {
     if (code < 170) return argument && argument->type == kTypeInteger ? kTypeInteger : kTypeReal;
     if (code < 190) return kTypeString;
     if (code < 200) return kTypeChar;
+    if (code == BuiltinTable::kExpectCode) return kTypeNone;
     if (code >= BuiltinTable::kFirstLateBooleanCode) return kTypeBoolean;
     return kTypeNone;
 }

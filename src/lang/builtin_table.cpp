@@ -31,7 +31,7 @@ constexpr BuiltinName kNames[] = {
     {210, "str"},           {211, "eject"},         {212, "separate"},     {213, "getvalue"},
     {214, "isexpanded"},    {215, "isfactored"},    {216, "isonefraction"}, {217, "isrationalized"},
     {218, "issimplestroot"}, {219, "isexact"},      {220, "sameantideriv"}, {221, "samelist"},
-    {222, "samenumber"},
+    {222, "samenumber"},    {223, "expect"},
 };
 
 bool in_range(int code) { return code >= BuiltinTable::kFirstCode && code <= BuiltinTable::kLastCode; }

@@ -1,4 +1,4 @@
-// The table of built-in handlers, indexed by built-in code (100..222). The interpreter fills
+// The table of built-in handlers, indexed by built-in code (100..223). The interpreter fills
 // the entries whose work it does itself; the routines of other subsystems (formula texts,
 // expression evaluation, equivalence tests, problem ejection) are registered into their
 // entries by whoever provides them. A code without a handler compiles and is checked as usual
@@ -25,11 +25,14 @@ class BuiltinTable {
 public:
     static constexpr int kFirstCode = 100;
     // The boolean functions added after the procedures (the form tests, sameantideriv,
-    // samelist, samenumber) take the codes from here to kLastCode.
+    // samelist, samenumber) take the codes from here to the answer test's.
     static constexpr int kFirstLateBooleanCode = 214;
-    static constexpr int kLastCode = 222;
+    static constexpr int kLastCode = 223;
     // EJECT: its meaning belongs to whoever runs the algorithm (the builder writes a record).
     static constexpr int kEjectCode = 211;
+    // expect (TEXT, RESULT): an answer test, a procedure after the late booleans. The tutor
+    // ignores it; the course check registers a handler that grades TEXT.
+    static constexpr int kExpectCode = 223;
 
     // Installs `handler` for `code`, replacing what was there; an empty handler removes it.
     void set(int code, BuiltinHandler handler);

@@ -42,6 +42,9 @@ void note_wrapped_result(Interpreter& in, int code, const Node& call) {
 void install_interpreter_builtins(BuiltinTable& table) {
     install_number_builtins(table);
     install_text_builtins(table);
+    // An answer test states how the problem must be graded; only the course check, which
+    // registers its own handler, acts on it. Running the problem anywhere else changes nothing.
+    table.set(BuiltinTable::kExpectCode, [](Interpreter&, Node&) {});
 }
 
 void execute_builtin(Interpreter& in, Node& call) {

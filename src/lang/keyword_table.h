@@ -11,7 +11,7 @@ class KeywordTable {
 public:
     static constexpr int kSlots = 508;
 
-    // Empties the table and inserts terminals 0..135 in order.
+    // Empties the table and inserts terminals 0..136 in order.
     void fill();
     // The terminal number whose name is exactly `text`, or -1.
     int16_t find(std::string_view text) const;

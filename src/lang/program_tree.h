@@ -28,7 +28,7 @@ inline constexpr int kCharSetBytes = 512;  // 256 16-bit flags for the codes 0..
 inline constexpr int kIntSetBytes = 402;   // 201 16-bit flags for the members -100..100
 inline constexpr int kStringBytes = mathtext::max_text_codes + 1;
 
-// Node kinds (built-in calls use the built-in's code, 100..222, as their kind).
+// Node kinds (built-in calls use the built-in's code, 100..223, as their kind).
 enum NodeKind : int16_t {
     kNodePair = 0,
     kNodeIntConst = 1,

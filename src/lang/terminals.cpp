@@ -1,4 +1,4 @@
-// The name table of the 136 terminals; the order is the parse tables' terminal numbering.
+// The name table of the 137 terminals; the order is the parse tables' terminal numbering.
 #include "lang/terminals.h"
 
 namespace qx::lang {
@@ -30,6 +30,8 @@ const std::array<std::string_view, kTerminalCount> kTerminalNames = {
     // number changes.
     "isexpanded", "isfactored", "isonefraction", "isrationalized", "issimplestroot", "isexact",
     "sameantideriv", "samelist", "samenumber",
+    // The answer test, a procedure added last.
+    "expect",
 };
 
 }  // namespace qx::lang

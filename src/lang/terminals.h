@@ -8,7 +8,7 @@
 
 namespace qx::lang {
 
-inline constexpr int kTerminalCount = 136;
+inline constexpr int kTerminalCount = 137;
 
 // Token codes that the scanner produces before lookup; keywords and symbols follow them.
 enum Terminal : int16_t {
@@ -33,7 +33,7 @@ enum LexicalError : int16_t {
     kLexOpenComment = -8,
 };
 
-// The names of terminals 0..135 in their fixed order.
+// The names of terminals 0..136 in their fixed order.
 extern const std::array<std::string_view, kTerminalCount> kTerminalNames;
 
 }  // namespace qx::lang

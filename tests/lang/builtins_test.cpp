@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
+#include "lang/answer_test.h"
 #include "lang/executor.h"
 #include "lang/run_helper.h"
 #include "lang/values.h"
@@ -113,6 +115,32 @@ TEST(Builtins, ACodeWithoutAHandlerEndsTheRunUntilOneIsRegistered) {
 TEST(Builtins, ACallWithoutItsArgumentsEndsTheRun) {
     EXPECT_EQ(testing::evaluate({'r', "sqrt"}),
               "The built-in sqrt was called without its arguments in line 4. (In problem p).");
+}
+
+TEST(Builtins, ExpectChangesNothingUntilAHandlerReadsItsTest) {
+    const std::string declarations = "s: string;";
+    auto with = testing::run(testing::program(
+        declarations, "s := 'x+1';\nexpect(s + '0', 'T'); expect('5', '2');\ntext1 := s;"));
+    auto without = testing::run(testing::program(declarations, "s := 'x+1';\n\ntext1 := s;"));
+    ASSERT_EQ(with->error, "");
+    EXPECT_EQ(with->store->bytes, without->store->bytes);
+
+    std::vector<AnswerTest> tests;
+    with->interpreter->builtins.set(BuiltinTable::kExpectCode,
+                                    [&tests](Interpreter&, Node& call) { tests.push_back(answer_test_of(call)); });
+    EXPECT_EQ(with->run_again(), "");
+    ASSERT_EQ(tests.size(), 2u);
+    EXPECT_EQ(tests[0].text, "x+10");
+    EXPECT_EQ(tests[0].result, 'T');
+    EXPECT_EQ(tests[0].line, 5);
+    EXPECT_EQ(tests[1].text, "5");
+    EXPECT_EQ(tests[1].result, '2');
+
+    for (const char* refused : {"expect('x');", "expect(1, 'T');", "expect('x', 'TT');"})
+        EXPECT_NE(testing::run_body(declarations, refused).find("An argument has the wrong data type."),
+                  std::string::npos)
+            << refused;
+    EXPECT_NE(testing::run_body(declarations, "if expect('x', 'T') then text1 := 'a';"), "");
 }
 
 }  // namespace

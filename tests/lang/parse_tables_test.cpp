@@ -27,7 +27,7 @@ TEST(ParseTables, ShapeOfTheAutomaton) {
     EXPECT_NE(tables.conflicts[0].find("shift/reduce conflict on \"else\""), std::string::npos);
     EXPECT_NE(tables.conflicts[0].find("IfStmt"), std::string::npos);
     EXPECT_EQ(tables.nonterminal_names.size(), 76u);
-    EXPECT_EQ(tables.states.size(), 342u);
+    EXPECT_EQ(tables.states.size(), 343u);
     std::size_t terminal = 0, nonterminal = 0;
     std::vector<std::pair<int, int>> exceptions;
     for (const GeneratedState& state : tables.states) {
@@ -35,7 +35,7 @@ TEST(ParseTables, ShapeOfTheAutomaton) {
         nonterminal += state.nonterminal_successors.size();
         for (const auto& exception : state.exceptions) exceptions.push_back(exception);
     }
-    EXPECT_EQ(terminal, 3594u);
+    EXPECT_EQ(terminal, 3604u);
     EXPECT_EQ(nonterminal, 947u);
     // After an identifier that begins a variable "[" and "." choose the array and record
     // forms; after a CASE label's integer ".." chooses the range.

@@ -1,4 +1,4 @@
-// The 227 productions of the algorithm language, in their fixed order, with the semantic action
+// The 228 productions of the algorithm language, in their fixed order, with the semantic action
 // each triggers and its argument (the node kind for "build node", the part for the numbered
 // actions, what "set variable type" gives).
 #include "lang/grammar/grammar.h"
@@ -11,7 +11,7 @@ namespace {
 
 using A = SemanticAction;
 
-constexpr std::array<ProductionText, 227> kProductions = {{
+constexpr std::array<ProductionText, 228> kProductions = {{
     {"Goal", R"~(ProcDecl "<eof>")~", A::None, -1},  // 0
     {"ProcDecl", R"~(ProcHeading Block ";")~", A::FinishProgram, -1},  // 1
     {"ProcHeading", R"~("procedure" ProcName ";")~", A::None, -1},  // 2
@@ -241,6 +241,8 @@ constexpr std::array<ProductionText, 227> kProductions = {{
     {"FuncId", R"~("sameantideriv")~", A::BuildNode, 220},  // 224
     {"FuncId", R"~("samelist")~", A::BuildNode, 221},  // 225
     {"FuncId", R"~("samenumber")~", A::BuildNode, 222},  // 226
+    // The answer test, a procedure: a statement of its own, like eject.
+    {"ProcId", R"~("expect")~", A::BuildNode, 223},  // 227
 }};
 
 }  // namespace
