@@ -337,6 +337,14 @@ struct Responses {
     std::vector<std::pair<std::string, std::string>> wrong;  // description, response
 };
 
+// True when the text ends in "+C" or "+K" (blanks allowed): the constant of integration added.
+bool ends_in_added_constant(const std::string& text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos || end == 0 || (text[end] != 'C' && text[end] != 'K')) return false;
+    const std::size_t sign = text.find_last_not_of(' ', end - 1);
+    return sign != std::string::npos && text[sign] == '+';
+}
+
 Responses responses_for(const lang::VariableStore& part) {
     const char type = static_cast<char>(part.bytes[layout::kType]);
     const std::string answer(part.text(layout::kAnswer));
@@ -360,7 +368,12 @@ Responses responses_for(const lang::VariableStore& part) {
     const std::string prompt(part.text(layout::kPrompt));
     const std::string typed = typed_answer(prompt, answer);
     responses.own = line + typed;
-    responses.wrong.push_back({"the answer plus 1", line + typed + "+1"});
+    // An antiderivative that ends in its constant of integration stays right with 1 added, so
+    // it is offered with x added instead.
+    if (ends_in_added_constant(typed))
+        responses.wrong.push_back({"the answer plus x", line + typed + "+x"});
+    else
+        responses.wrong.push_back({"the answer plus 1", line + typed + "+1"});
     responses.wrong.push_back({"an empty answer", line + prompt});
     return responses;
 }
