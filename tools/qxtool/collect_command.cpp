@@ -202,9 +202,8 @@ std::string csv_text(const std::vector<CollectedTest>& tests) {
 }
 
 // A collect writes its CSV starting with its header line; a file standing at --csv that does
-// not (the gradebook, a course or a test named by mistake) is never written over. The columns
-// up to the total are those of every collect's CSV, earlier ones' included.
-constexpr std::string_view kCsvStart = "file,id,student,class,spec,date,status,minutes_left,total";
+// not (the gradebook, a course or a test named by mistake) is never written over.
+constexpr std::string_view kCsvStart = "file,id,";
 
 void refuse_other_file(const std::string& path) {
     std::error_code error;
@@ -220,8 +219,7 @@ void refuse_other_file(const std::string& path) {
         if (file) got = std::fread(start.data(), 1, start.size(), file.get());
     }
     start.resize(got);
-    const bool header_line = start == kCsvStart;
-    if (!fs::is_regular_file(status) || (got > 0 && !header_line)) {
+    if (!fs::is_regular_file(status) || (got > 0 && start != kCsvStart)) {
         throw FatalError(format_text("%s: not a CSV that collect wrote; it is not written over.", path.c_str()));
     }
 }
