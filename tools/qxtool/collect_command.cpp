@@ -289,7 +289,7 @@ bool ended(const CollectedTest& test) {
     return test.summary.status == store::TestStatus::finished || test.summary.status == store::TestStatus::expired;
 }
 
-// A result collected before (and not reopened since, or a collected file taken again) is
+// A result collected before (a test reopened since, or a collected file taken again) is
 // replaced by this one: the operator is told which, and what it was.
 void say_replaced(const CollectedTest& test, const store::StateHeader& header, const RecordedTest* recorded) {
     if (recorded && recorded->collected_at) {

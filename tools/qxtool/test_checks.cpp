@@ -124,14 +124,17 @@ void time_given(const store::StateHeader& header, const RecordedTest& recorded, 
     }
 }
 
-// A file behind what a collect saw before (less time used, fewer tries): an older copy handed
-// in again.
+// A file behind what the last collect saw (less time used, fewer tries, or a try graded
+// since with another score): an older copy handed in again, perhaps to undo a wrong try.
 void rolled_back(const store::StateHeader& header, const RecordedTest& recorded, std::vector<std::string>& reasons) {
-    if (!recorded.most_seen) return;
+    if (!recorded.last_seen) return;
+    const SeenProgress& seen = *recorded.last_seen;
     const SeenProgress now = progress_of(header);
-    bool older = now.seconds_used < recorded.most_seen->seconds_used;
-    for (std::size_t k = 0; k < recorded.most_seen->tries.size(); ++k) {
-        older = older || k >= now.tries.size() || now.tries[k] < recorded.most_seen->tries[k];
+    bool older = now.seconds_used < seen.seconds_used;
+    for (std::size_t k = 0; k < seen.tries.size(); ++k) {
+        const bool gone = k >= now.tries.size() || now.tries[k] < seen.tries[k];
+        const bool regraded = !gone && now.tries[k] == seen.tries[k] && now.scores[k] != seen.scores[k];
+        older = older || gone || regraded;
     }
     if (older) reasons.push_back("older than the file an earlier collect read");
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/errors.h"
@@ -65,28 +66,24 @@ std::optional<int> whole_number(const std::string& text) {
     }
 }
 
-std::string tries_text(const std::vector<int>& tries) {
-    if (tries.empty()) return "-";
+std::string tries_text(const SeenProgress& progress) {
+    if (progress.tries.empty()) return "-";
     std::string text;
-    for (std::size_t k = 0; k < tries.size(); ++k) text += (k ? "," : "") + std::to_string(tries[k]);
+    for (std::size_t k = 0; k < progress.tries.size(); ++k) {
+        text += format_text("%s%d/%d", k ? "," : "", progress.tries[k], progress.scores[k]);
+    }
     return text;
 }
 
-std::vector<int> tries_of(const std::string& text) {
-    std::vector<int> tries;
-    if (text == "-") return tries;
+void read_tries(const std::string& text, SeenProgress& progress) {
+    if (text == "-") return;
     std::stringstream words(text);
     std::string word;
-    while (std::getline(words, word, ',')) tries.push_back(whole_number(word).value_or(0));
-    return tries;
-}
-
-// The furthest of two progresses: the more time used, and per problem the more tries.
-SeenProgress furthest(const SeenProgress& a, const SeenProgress& b) {
-    SeenProgress most{std::max(a.seconds_used, b.seconds_used), a.tries};
-    if (most.tries.size() < b.tries.size()) most.tries.resize(b.tries.size(), 0);
-    for (std::size_t k = 0; k < b.tries.size(); ++k) most.tries[k] = std::max(most.tries[k], b.tries[k]);
-    return most;
+    while (std::getline(words, word, ',')) {
+        const std::size_t slash = word.find('/');
+        progress.tries.push_back(whole_number(word.substr(0, slash)).value_or(0));
+        progress.scores.push_back(slash == std::string::npos ? 0 : std::atoi(word.c_str() + slash + 1));
+    }
 }
 
 void replace_or_fail(const std::string& path, std::span<const std::uint8_t> bytes, platform::FileLock* lock = nullptr) {
@@ -139,12 +136,12 @@ std::string record_line(const std::vector<std::string>& fields) {
 }
 
 std::string seen_line(const std::string& id, const SeenProgress& progress) {
-    return record_line({"seen", id, std::to_string(progress.seconds_used), tries_text(progress.tries)});
+    return record_line({"seen", id, std::to_string(progress.seconds_used), tries_text(progress)});
 }
 
 std::string collected_line(const std::string& id, const SeenProgress& progress, const std::string& total,
                            const std::string& time) {
-    return record_line({"collected", id, std::to_string(progress.seconds_used), tries_text(progress.tries), total, time});
+    return record_line({"collected", id, std::to_string(progress.seconds_used), tries_text(progress), total, time});
 }
 
 std::string reopened_line(const std::string& id, const std::string& time) { return record_line({"reopened", id, time}); }
@@ -157,7 +154,10 @@ SeenProgress progress_of(const store::StateHeader& header) {
     SeenProgress progress;
     progress.seconds_used = std::max(0, header.minutes_given() * 60 - header.seconds_left());
     const int n = std::clamp<int>(header.count(), 0, store::kMaxProblems);
-    for (int k = 1; k <= n; ++k) progress.tries.push_back(header.tries(k));
+    for (int k = 1; k <= n; ++k) {
+        progress.tries.push_back(header.tries(k));
+        progress.scores.push_back(header.score(k));
+    }
     return progress;
 }
 
@@ -226,7 +226,7 @@ void TestRecord::apply(const std::vector<std::string>& f) {
     if (f[0] == "made") {
         const auto minutes = whole_number(f[3]);
         if (!minutes) return;
-        tests_[f[1]] = RecordedTest{f[1], std::strtoull(f[2].c_str(), nullptr, 16), *minutes, 0, f[4], {}, {}, {}};
+        tests_[f[1]] = RecordedTest{f[1], std::strtoull(f[2].c_str(), nullptr, 16), *minutes, 0, f[4], {}, {}, {}, {}};
         return;
     }
     const auto it = tests_.find(f[1]);
@@ -235,14 +235,15 @@ void TestRecord::apply(const std::vector<std::string>& f) {
     if (f[0] == "extended") {
         test.minutes_added += whole_number(f[2]).value_or(0);
     } else if (f[0] == "seen" || f[0] == "collected") {
-        const SeenProgress seen{whole_number(f[2]).value_or(0), tries_of(f[3])};
-        test.most_seen = test.most_seen ? furthest(*test.most_seen, seen) : seen;
+        SeenProgress seen{whole_number(f[2]).value_or(0), {}, {}};
+        read_tries(f[3], seen);
+        test.last_seen = seen;
         if (f[0] == "collected") {
             test.collected_total = f[4];
             test.collected_at = f[5];
         }
     } else if (f[0] == "reopened") {
-        test.collected_at.reset();
+        test.reopened_at = f[2];
     }
 }
 
@@ -270,7 +271,7 @@ void TestRecord::record_made(const std::string& course_path, std::span<const Mad
     }
     append(lines);
     for (const MadeTest& test : made) {
-        tests_[test.id] = RecordedTest{test.id, fingerprint, test.minutes, 0, test.place, {}, {}, {}};
+        tests_[test.id] = RecordedTest{test.id, fingerprint, test.minutes, 0, test.place, {}, {}, {}, {}};
     }
 }
 

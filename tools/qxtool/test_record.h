@@ -12,7 +12,8 @@
 // Lines of record.txt, fields separated by one blank, texts with the event-log escapes:
 //   made ID FP MINUTES PLACE        a test made (PLACE: its path from the record's folder)
 //   extended ID MINUTES             time added by extend
-//   seen ID USED TRIES              read by a collect: seconds used, each problem's tries
+//   seen ID USED TRIES              read by a collect: seconds used, each problem's tries and
+//                                   score as TRIES/SCORE, separated by commas
 //   collected ID USED TRIES TOTAL TIME   marked collected with that total, at that time
 //   reopened ID TIME                its collected mark cleared
 #pragma once
@@ -30,10 +31,13 @@ namespace qx::tool {
 
 inline constexpr const char* kRecordFolderName = ".record";
 
-// A test's progress as a collect saw it: time used and each problem's tries.
+// A test's progress as a collect saw it: time used, each problem's tries and its score then.
+// A try once graded never changes: a later file has as many tries or more, and as many with
+// the same score.
 struct SeenProgress {
     int seconds_used = 0;
     std::vector<int> tries;
+    std::vector<int> scores;
 };
 
 // What the record holds of one test, its lines gathered.
@@ -43,9 +47,10 @@ struct RecordedTest {
     int minutes_made = 0;
     int minutes_added = 0;  // by extend since
     std::string place;
-    std::optional<SeenProgress> most_seen;  // the furthest progress any collect saw
-    std::optional<std::string> collected_at;  // the last collection not reopened since
+    std::optional<SeenProgress> last_seen;  // the progress the last collect saw
+    std::optional<std::string> collected_at;  // the last collection, if any
     std::string collected_total;
+    std::optional<std::string> reopened_at;   // the last reopening, if any
 };
 
 // The fingerprint of a course: 64-bit FNV-1a over the problem file's length, its bytes and the
