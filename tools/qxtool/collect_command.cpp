@@ -54,6 +54,11 @@ void say(const char* format, const std::string& file) {
     std::fputs(printable_message(format_text(format, file.c_str())).c_str(), stderr);
 }
 
+// The same for a file and a text of the system's (a reason, a time), which is no format.
+void say(const std::string& file, const std::string& text) {
+    std::fputs(printable_message(file + text).c_str(), stderr);
+}
+
 struct Collection {
     std::vector<CollectedTest> tests;
     std::vector<store::StateHeader> headers;       // as read, for the marking
@@ -87,7 +92,7 @@ void search_folder(const std::string& path, Collection& collection, std::vector<
         }
     }
     if (error) {
-        say(("%s: " + error.message() + ".\n").c_str(), path);
+        say(path, ": " + error.message() + ".\n");
         collection.failed = true;
     }
 }
@@ -279,7 +284,7 @@ bool mark_collected(const CollectedTest& test, store::StateHeader header, Collec
         store::write_state_header(file, header);
         return true;
     } catch (const FatalError& error) {
-        say(("%s: not marked collected: " + std::string(error.what()) + "\n").c_str(), test.file);
+        say(test.file, ": not marked collected: " + std::string(error.what()) + "\n");
         collection.failed = true;
         return false;
     }
@@ -293,9 +298,8 @@ bool ended(const CollectedTest& test) {
 // replaced by this one: the operator is told which, and what it was.
 void say_replaced(const CollectedTest& test, const store::StateHeader& header, const RecordedTest* recorded) {
     if (recorded && recorded->collected_at) {
-        say(("%s: replaces the result collected at " + *recorded->collected_at + " (total " +
-             recorded->collected_total + ").\n").c_str(),
-            test.file);
+        say(test.file, ": replaces the result collected at " + *recorded->collected_at + " (total " +
+                           recorded->collected_total + ").\n");
     } else if (header.mark() == store::mark::kCollected) {
         say("%s: replaces the result collected before.\n", test.file);
     }
