@@ -85,11 +85,11 @@ set -e
 grep -q '^class/broken/tutorial.fil: ' collect.err || fail "the corrupt file was not named: $(cat collect.err)"
 cmp -s broken.fil class/broken/tutorial.fil || fail "the corrupt file was changed"
 cat > expected.csv <<'CSV'
-file,id,student,class,spec,date,status,minutes_left,total,score_1,score_2
-class/12345/tutorial.fil,12345,Ada Lovelace,Class 7B,1 2,"November 14, 2023",finished,30,100.00,100,100
-class/31/tutorial.fil,31,Noor Haddad,Class 7B,1 2,"November 14, 2023",ready,30,0.00,0,0
-class/7/tutorial.fil,7,"Turing, Alan",Class 7B,1 2,"November 14, 2023",expired,0,50.00,100,0
-class/99/tutorial.fil,99,Emmy Noether,Class 7B,1 2,"November 14, 2023",finished,29,50.00,100,0
+file,id,student,class,spec,date,status,minutes_left,total,check,problem_1,score_1,problem_2,score_2
+class/12345/tutorial.fil,12345,Ada Lovelace,Class 7B,1 2,"November 14, 2023",finished,30,100.00,ok,1,100,2,100
+class/31/tutorial.fil,31,Noor Haddad,Class 7B,1 2,"November 14, 2023",ready,30,0.00,ok,1,0,2,0
+class/7/tutorial.fil,7,"Turing, Alan",Class 7B,1 2,"November 14, 2023",expired,0,50.00,ok,1,100,2,0
+class/99/tutorial.fil,99,Emmy Noether,Class 7B,1 2,"November 14, 2023",finished,29,50.00,ok,1,100,2,0
 CSV
 diff expected.csv grades.csv || fail "the collected CSV"
 # Each total is the report's: the overall result it wrote is total / count x 100.
@@ -100,6 +100,8 @@ for id in 12345 7 99; do
     || fail "the total of $id is not the report's"
   [ "$(field "$id" mark)" = 1 ] || fail "$id was not marked collected"
 done
+# Noor has not sat her test yet: it is left open for her.
+[ "$(field 31 mark)" = 0 ] || fail "a test not yet sat was marked collected"
 
 gradebook() { python3 - "$@" <<'PY'
 import sqlite3, sys
@@ -117,12 +119,12 @@ PY
   "12345|1|1|1|100 12345|2|2|1|100 31|1|1|0|0 31|2|2|0|0 7|1|1|1|100 7|2|2|0|0 99|1|1|1|100 99|2|2|1|0" ] \
   || fail "gradebook scores: $(gradebook 'select * from scores')"
 
-# A second collect skips every collected file; --again collects them once more, and the
-# gradebook updates its rows instead of adding more.
+# A second collect skips every collected file and lists the open one again; --again collects
+# them once more, and the gradebook updates its rows instead of adding more.
 rm -r class/broken
 "$build/qxtool" collect class --db grades.db > second.csv 2>second.err
-[ "$(cat second.csv)" = "file,id,student,class,spec,date,status,minutes_left,total" ] || fail "second collect: $(cat second.csv)"
-[ "$(grep -c 'collected already; skipped' second.err)" = 4 ] || fail "second collect: $(cat second.err)"
+diff <(head -n 1 expected.csv; grep '^class/31/' expected.csv) second.csv || fail "second collect: $(cat second.csv)"
+[ "$(grep -c 'collected already; skipped' second.err)" = 3 ] || fail "second collect: $(cat second.err)"
 "$build/qxtool" collect class --db grades.db --again > third.csv
 diff <(tail -n +2 expected.csv) <(tail -n +2 third.csv) || fail "collect --again"
 [ "$(gradebook 'select count(*) from tests')/$(gradebook 'select count(*) from scores')" = 4/8 ] || fail "rows added twice"

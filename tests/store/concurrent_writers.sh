@@ -33,7 +33,7 @@ for round in $(seq "$rounds"); do
   (cd class/1 && QX_KEYS=$work/sit.keys QX_EVENTS=$work/sit.log "$build/qxtut" test > /dev/null 2>&1; echo $? > "$work/sit.code") &
   sleep "0.0$((RANDOM % 4))"
   set +e
-  "$build/qxtool" collect class --csv grades.csv > /dev/null 2> collect.err; collected=$?
+  "$build/qxtool" collect class --all --csv grades.csv > /dev/null 2> collect.err; collected=$?
   set -e
   wait
   ! grep -q 'Error saving' sit.log || fail "round $round: a save failed under the collect: $(grep '^box' sit.log)"
@@ -62,7 +62,7 @@ in_use() {  # CODE MESSAGE COMMAND...
 }
 in_use 1 'held/tutorial.fil: in use (a tutor has the test open); try again once it is closed.' \
   "$build/qxtool" extend held/tutorial.fil --minutes 5
-in_use 1 'held/tutorial.fil: in use (a tutor has the test open); not marked collected.' "$build/qxtool" collect held
+in_use 1 'held/tutorial.fil: in use (a tutor has the test open); not marked collected.' "$build/qxtool" collect --all held
 printf '"1" Enter\n' > held.keys
 in_use 1 '' sh -c "cd held && QX_KEYS='$work/held.keys' QX_EVENTS='$work/held.log' '$build/qxtut' test"
 grep -qF 'text 8 5 This test is in use by another program.' held.log || fail "the login: $(cat held.log)"

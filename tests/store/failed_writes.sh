@@ -10,7 +10,7 @@ cp "$source/tests/store/fixtures/class_course.txt" course.txt
 "$build/qxtool" index course.txt
 printf 'id,student\n1,Ada\n2,Bea\n3,Cy\n' > roster.csv
 "$build/qxtool" mktest course.txt "1 2" --roster roster.csv --minutes 30 -o class
-"$build/qxtool" collect class/3 --csv grades.csv --db grades.db > /dev/null
+"$build/qxtool" collect class/3 --all --csv grades.csv --db grades.db > /dev/null
 cp grades.csv old.csv
 
 snapshot() { find . -path ./err.txt -prune -o -print | sort; find . -type f ! -name err.txt -exec cksum {} + | sort; }
@@ -52,7 +52,7 @@ failed - 'qxtool: the standard output cannot be written: No space left on device
   sh -c "exec '$build/qxtool' collect class > /dev/full"
 failed - 'grades.db: not a CSV that collect wrote; it is not written over.' "$build/qxtool" collect class --csv grades.db
 [ "$(marks)" = 0/0/1 ] && cmp -s old.csv grades.csv || fail "a failed collect marked a test or changed the CSV"
-"$build/qxtool" collect class --csv grades.csv --db grades.db
+"$build/qxtool" collect class --all --csv grades.csv --db grades.db
 [ "$(marks)" = 1/1/1 ] && [ "$(grep -c '^class/' grades.csv)" = 2 ] || fail "collect after the failures: $(cat grades.csv)"
 
 # Every command's output is checked: a full stdout is exit 1, not a success.

@@ -79,7 +79,7 @@ refused 1 'nowhere: no such file or folder.' collect nowhere
 
 # A test named twice (a folder and a file in it) is one row, and marked collected once.
 mkdir twice && cp made.fil twice/tutorial.fil
-"$build/qxtool" collect twice ./twice/tutorial.fil twice/../twice/tutorial.fil > twice.csv ||
+"$build/qxtool" collect --all twice ./twice/tutorial.fil twice/../twice/tutorial.fil > twice.csv ||
   fail "a test named twice: exit code"
 [ "$(grep -c '^[^f]' twice.csv)" = 1 ] || fail "a test named twice: $(cat twice.csv)"
 [ "$("$build/qxtool" show twice/tutorial.fil | sed -n 's/^mark=//p')" = 1 ] || fail "a test named twice was not marked"

@@ -44,7 +44,7 @@ printf '%s\n' '"1" Enter' 'Right "5" Ctrl+End Space' PgDn > sit.keys
   fail "the sitting: $(grep '^box' sit.log)"
 "$build/qxtool" extend class/1/tutorial.fil --minutes 5 > /dev/null
 ln -s ../teacher/grades.csv grades.csv.new
-"$build/qxtool" collect class/1 --csv grades.csv > /dev/null
+"$build/qxtool" collect class/1 --all --csv grades.csv > /dev/null
 [ "$("$build/qxtool" show class/1/tutorial.fil | sed -n 's/^mark=//p')" = 1 ] || fail "class/1 was not collected"
 unchanged "a writer with links at its temporaries"
 

@@ -4,7 +4,7 @@
 # memory running out reported as a fatal error, and check working on with fewer threads.
 source "$(dirname "$0")/../script_env.bash"
 qxtool=$build/qxtool
-commands="index compile run prepare show render formula check preview mktest extend collect"
+commands="index compile run prepare show render formula check preview mktest extend collect reopen"
 
 # expect CODE OUT-PATTERN ERR-PATTERN ARGS...: the exit code, and a line of stdout and of
 # stderr matching each pattern (an empty pattern: that stream is empty). With grep=-F the
@@ -33,7 +33,7 @@ expect 2 '' '^qxtool: unknown command "-v"' -v
 # --help starts with its usage, anywhere among its words, and does nothing else.
 "$qxtool" --help > general.txt
 for option in --set --name --markup --font --bind --seeds --problem --jobs --seed --student --id \
-              --roster --minutes --class --deny --reopen --csv --db --dry-run --again ' -o '; do
+              --roster --minutes --class --deny --reopen --csv --db --dry-run --again --record --all --report ' -o '; do
   grep -qF -- "$option" general.txt || fail "the general usage lacks $option"
 done
 for command in $commands; do

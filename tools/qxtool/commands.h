@@ -20,6 +20,7 @@ int run_formula(const Arguments& args);
 int run_mktest(const Arguments& args);
 int run_extend(const Arguments& args);
 int run_collect(const Arguments& args);
+int run_reopen(const Arguments& args);
 int run_check(const Arguments& args);
 int run_preview(const Arguments& args);
 

@@ -2,6 +2,7 @@
 #include "csv.h"
 
 #include "platform/errors.h"
+#include "platform/platform.h"
 
 namespace qx::tool {
 
@@ -92,7 +93,29 @@ private:
     std::vector<CsvRow> rows_;
 };
 
+// A whole number or a decimal, signed: a spreadsheet reads it as a number, not a formula.
+bool plain_number(std::string_view text) {
+    std::size_t at = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    bool digits = false, point = false;
+    for (; at < text.size(); ++at) {
+        if (text[at] >= '0' && text[at] <= '9') {
+            digits = true;
+        } else if (text[at] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 }  // namespace
+
+std::string spreadsheet_cell(std::string_view text) {
+    std::string cell = platform::escape_text(text);
+    const bool formula_like = !cell.empty() && std::string_view("=+-@").find(cell[0]) != std::string_view::npos;
+    return formula_like && !plain_number(cell) ? "'" + cell : cell;
+}
 
 std::string csv_line(const std::vector<std::string>& fields) {
     std::string line;

@@ -11,6 +11,12 @@ namespace qx::tool {
 // One line of fields, ended by "\n".
 std::string csv_line(const std::vector<std::string>& fields);
 
+// A text from a test file as a cell a spreadsheet shows as it stands: bytes outside printable
+// ASCII (and the backslash) as \xHH, and a text a spreadsheet would take for a formula (one
+// starting with =, +, - or @ that is not a plain number) behind an apostrophe, which makes
+// it text.
+std::string spreadsheet_cell(std::string_view text);
+
 struct CsvRow {
     int line = 0;  // the line of the file the row starts on
     std::vector<std::string> fields;

@@ -10,6 +10,8 @@
 #include "options.h"
 #include "platform/errors.h"
 #include "store/test_file.h"
+#include "test_checks.h"
+#include "test_record.h"
 
 namespace qx::tool {
 
@@ -61,6 +63,9 @@ int run_extend(const Arguments& args) {
         header.set_result(kNoResult);
     }
     store::write_state_header(file, header);
+    file.release_lock();
+    // The record learns of the time added, so that collect knows the time given is the teacher's.
+    note_in_record(path, extended_line(test_id(header), *added));
     std::printf("%s: %d minutes added, %d minutes left%s.\n", path.c_str(), *added, header.minutes(),
                 ended ? "; the test is open again" : "");
     return 0;

@@ -13,6 +13,8 @@ namespace qx::tool {
 struct CollectedTest {
     std::string file;
     store::TestSummary summary;
+    std::string check;                   // "ok", or the reasons found against the teacher's record
+    std::vector<std::string> responses;  // each problem's response graded last, escaped
 };
 
 // The report's total as the CSV and the gradebook hold it: two decimals.

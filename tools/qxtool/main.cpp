@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"render", qx::tool::run_render},   {"prepare", qx::tool::run_prepare}, {"show", qx::tool::run_show},
     {"formula", qx::tool::run_formula}, {"mktest", qx::tool::run_mktest},   {"extend", qx::tool::run_extend},
     {"collect", qx::tool::run_collect}, {"check", qx::tool::run_check},     {"preview", qx::tool::run_preview},
+    {"reopen", qx::tool::run_reopen},
 };
 
 const Command* find_command(const char* name) {

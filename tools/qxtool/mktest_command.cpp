@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "store/prepare_file.h"
 #include "store/selection.h"
+#include "test_record.h"
 
 namespace qx::tool {
 
@@ -33,9 +34,9 @@ namespace field = store::header_field;
 
 constexpr const char* kUsage =
     "usage: qxtool mktest COURSE.txt SPEC --student NAME --id ID --minutes N [--class NAME] "
-    "[--deny LIST] [-o FILE]\n"
+    "[--deny LIST] [--record DIR] [-o FILE]\n"
     "       qxtool mktest COURSE.txt SPEC --roster ROSTER.csv --minutes N [--class NAME] "
-    "[--deny LIST] -o DIR\n";
+    "[--deny LIST] [--record DIR] -o DIR\n";
 constexpr std::size_t kNameRoom = 79;  // the 80-byte fields keep their terminator
 constexpr std::size_t kIdDigits = 9;
 constexpr int kMaxMinutes = 32767;
@@ -155,6 +156,8 @@ store::StateHeader test_header(const TestPlan& plan, const Student& student) {
     return header;
 }
 
+store::StateImage read_made_test(const fs::path& path);
+
 // Folders made for a test, removed again (when still empty) unless the test is put in place.
 class MadeFolders {
 public:
@@ -216,6 +219,19 @@ public:
                                   clock);
         ids_.push_back(student.id);
     }
+
+    // Where the record at `final_record` is written before the batch is in place: in the batch
+    // when it is the class's new folder and the record is its own, else at its place.
+    fs::path record_folder(const fs::path& final_record) const {
+        std::error_code error;
+        const bool own = fs::absolute(final_record, error).lexically_normal() ==
+                         (fs::absolute(folder_, error).lexically_normal() / kRecordFolderName);
+        if (own && !fs::exists(fs::symlink_status(folder_, error))) return staging_ / kRecordFolderName;
+        return final_record;
+    }
+
+    // The test built for `id`, whole, for the teacher's record.
+    store::StateImage built_image(const std::string& id) const { return read_made_test(staging_ / id / kFileName); }
 
     void put_in_place() {
         std::error_code error;
@@ -284,6 +300,30 @@ private:
     MadeFolders folders_;
     std::vector<std::string> ids_;
 };
+
+// A test just built, as it is on disk.
+store::StateImage read_made_test(const fs::path& path) {
+    platform::FileContents contents =
+        platform::read_whole_file(platform::system_files(), path.string(), store::kMaxStateFileSize);
+    if (contents.status != platform::FileContents::Status::read) {
+        throw FatalError(format_text("Cannot read %s.", path.c_str()));
+    }
+    return std::move(contents.bytes);
+}
+
+// The teacher's record of the tests made: --record DIR, else ".record" in the folder the
+// tests are made in (a roster's folder, or the folder of the one file).
+fs::path record_folder(const ParsedOptions& options, const fs::path& tests_folder) {
+    if (const auto folder = options.value("--record")) return *folder;
+    return tests_folder / kRecordFolderName;
+}
+
+// A test's place as the record keeps it: its path from the folder the record sits in.
+std::string place_from(const fs::path& record, const fs::path& test) {
+    std::error_code error;
+    const fs::path base = fs::absolute(record, error).lexically_normal().parent_path();
+    return fs::absolute(test, error).lexically_normal().lexically_relative(base).string();
+}
 
 // A test already there, or anything else standing at its path (a link even to nowhere), is
 // never written over.
@@ -358,7 +398,7 @@ std::vector<Student> read_roster(const std::string& path, int default_minutes) {
 int run_mktest(const Arguments& args) {
     const auto options = parse_options(args, {{"--student", true}, {"--id", true}, {"--minutes", true},
                                               {"--class", true}, {"--deny", true}, {"-o", true},
-                                              {"--roster", true}});
+                                              {"--roster", true}, {"--record", true}});
     if (!options || options->positional.size() != 2 || !options->has("--minutes")) return usage();
     const bool roster = options->has("--roster");
     if (roster ? (options->has("--student") || options->has("--id") || !options->has("-o"))
@@ -400,6 +440,17 @@ int run_mktest(const Arguments& args) {
         // A mktest stopped before its test was complete left its temporary there.
         platform::remove_leftovers(platform::system_files(), target.string());
         store::prepare_state_file(plan.course, test_header(plan, student), target.string(), plan.clock, true);
+        // A test the record does not hold would be reported at every collect: it is taken back
+        // when the record cannot be written.
+        try {
+            const fs::path folder = record_folder(*options, target.parent_path().empty() ? "." : target.parent_path());
+            const TestRecord::MadeTest made[] = {{student.id, minutes, place_from(folder, target), read_made_test(target)}};
+            TestRecord(folder.string()).record_made(plan.course, made);
+        } catch (const FatalError&) {
+            std::error_code ignored;
+            fs::remove(target, ignored);
+            throw;
+        }
         folders.keep();
     } else {
         const std::string roster_path = *options->value("--roster");
@@ -417,6 +468,15 @@ int run_mktest(const Arguments& args) {
         // Each student's problems are drawn from a clock of their own, one second apart.
         std::int64_t clock = plan.clock;
         for (const Student& student : students) batch.build(plan, student, clock++);
+        // The record holds every test before any is handed out; a new class's folder is moved
+        // into place whole, its record in it.
+        const fs::path final_record = record_folder(*options, folder);
+        std::vector<TestRecord::MadeTest> made;
+        for (const Student& student : students) {
+            made.push_back({student.id, student.minutes, place_from(final_record, folder / student.id / kFileName),
+                            batch.built_image(student.id)});
+        }
+        TestRecord(batch.record_folder(final_record).string()).record_made(plan.course, made);
         batch.put_in_place();
     }
     return 0;

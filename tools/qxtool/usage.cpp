@@ -57,8 +57,8 @@ constexpr CommandHelp kHelp[] = {
      "                      and the findings of qxtool check on its lines\n"
      "  --font PATH         the font file (default: tutorial.fon here, else the source tree's)\n"},
     {"mktest",
-     "mktest COURSE.txt SPEC --student NAME --id ID --minutes N [--class NAME] [--deny LIST] [-o FILE]\n"
-     "mktest COURSE.txt SPEC --roster ROSTER.csv --minutes N [--class NAME] [--deny LIST] -o DIR",
+     "mktest COURSE.txt SPEC --student NAME --id ID --minutes N [--class NAME] [--deny LIST] [--record DIR] [-o FILE]\n"
+     "mktest COURSE.txt SPEC --roster ROSTER.csv --minutes N [--class NAME] [--deny LIST] [--record DIR] -o DIR",
      "write test state files made out to one student, or to each student of a roster",
      "  COURSE.txt          a course file with its index beside it\n"
      "  SPEC                the problems, as for prepare\n"
@@ -68,18 +68,25 @@ constexpr CommandHelp kHelp[] = {
      "  --minutes N         the time limit, 1 to 32767 minutes\n"
      "  --class NAME        the class, kept as the tutorial name (default: the course's base name)\n"
      "  --deny LIST         a comma list of help, calculator, grapher to withhold\n"
+     "  --record DIR        keep the teacher's record there (default: .record in the tests' folder)\n"
      "  -o FILE, -o DIR     the test file (default: ./tutorial.fil), or the folder of DIR/ID/tutorial.fil\n"},
     {"extend", "extend FILE --minutes N [--reopen]", "give a test more time",
      "  FILE                a test state file not yet collected\n"
      "  --minutes N         the minutes to add, 1 to 32767\n"
      "  --reopen            also give time to a finished or expired test, opening it again\n"},
-    {"collect", "collect PATH... [--csv FILE] [--db FILE] [--dry-run] [--again]",
-     "collect the results of tests as CSV and into a gradebook, and mark them collected",
+    {"collect",
+     "collect PATH... [--csv FILE] [--db FILE] [--record DIR] [--all] [--dry-run] [--again] [--report DIR]",
+     "collect and check the results of tests as CSV and into a gradebook, and mark the ended ones collected",
      "  PATH...             state files, or folders searched for tutorial.fil\n"
-     "  --csv FILE          write the CSV to FILE (default: stdout)\n"
+     "  --csv FILE          write the CSV to FILE (default: stdout); never over a file that is not such a CSV\n"
      "  --db FILE           record the results in the SQLite gradebook FILE\n"
-     "  --dry-run           mark nothing and record nothing in the gradebook\n"
-     "  --again             also take tests already collected\n"},
+     "  --record DIR        the teacher's record mktest kept (default: .record beside the tests)\n"
+     "  --all               mark every test collected, also those not yet ended\n"
+     "  --dry-run           mark nothing and record nothing in the gradebook or the record\n"
+     "  --again             also take tests already collected\n"
+     "  --report DIR        write a page per student and the class's page (index.html) into DIR\n"},
+    {"reopen", "reopen FILE", "clear a test's collected mark, so that it can be collected again",
+     "  FILE                a collected test state file\n"},
 };
 
 constexpr const char* kGeneralHead =
