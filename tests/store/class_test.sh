@@ -86,10 +86,10 @@ grep -q '^class/broken/tutorial.fil: ' collect.err || fail "the corrupt file was
 cmp -s broken.fil class/broken/tutorial.fil || fail "the corrupt file was changed"
 cat > expected.csv <<'CSV'
 file,id,student,class,spec,date,status,minutes_left,total,check,problem_1,score_1,problem_2,score_2
-class/12345/tutorial.fil,12345,Ada Lovelace,Class 7B,1 2,"November 14, 2023",finished,30,100.00,ok,1,100,2,100
+class/12345/tutorial.fil,12345,Ada Lovelace,Class 7B,1 2,"November 14, 2023",finished,30,100.00,sat with a virtual clock,1,100,2,100
 class/31/tutorial.fil,31,Noor Haddad,Class 7B,1 2,"November 14, 2023",ready,30,0.00,ok,1,0,2,0
-class/7/tutorial.fil,7,"Turing, Alan",Class 7B,1 2,"November 14, 2023",expired,0,50.00,ok,1,100,2,0
-class/99/tutorial.fil,99,Emmy Noether,Class 7B,1 2,"November 14, 2023",finished,29,50.00,ok,1,100,2,0
+class/7/tutorial.fil,7,"Turing, Alan",Class 7B,1 2,"November 14, 2023",expired,0,50.00,sat with a virtual clock,1,100,2,0
+class/99/tutorial.fil,99,Emmy Noether,Class 7B,1 2,"November 14, 2023",finished,29,50.00,sat with a virtual clock,1,100,2,0
 CSV
 diff expected.csv grades.csv || fail "the collected CSV"
 # Each total is the report's: the overall result it wrote is total / count x 100.

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "platform/errors.h"
+#include "store/course_fingerprint.h"
+#include "store/test_file.h"
 #include "regrade.h"
 
 namespace qx::tool {
@@ -159,8 +161,13 @@ void in_anothers_place(const ReadTest& test, const TestRecord& record, const std
 // The marks the tutor keeps in the header for the operator: the course a test was made from
 // and a sitting on a virtual clock. A header without them reads as made from the recorded
 // course and sat on the real clock.
-std::optional<std::uint64_t> header_course_fingerprint(const store::StateHeader&) { return std::nullopt; }
-bool header_sat_with_virtual_clock(const store::StateHeader&) { return false; }
+// The course a test file says it was made from; nothing for a file made without a fingerprint.
+std::optional<std::uint64_t> header_course_fingerprint(const store::StateHeader& header) {
+    const std::uint64_t fingerprint = header.course_fingerprint();
+    if (fingerprint == store::kNoFingerprint) return std::nullopt;
+    return fingerprint;
+}
+bool header_sat_with_virtual_clock(const store::StateHeader& header) { return store::sat_with_virtual_clock(header); }
 
 void header_marks(const store::StateHeader& header, const RecordedTest& recorded, std::vector<std::string>& reasons) {
     const auto fingerprint = header_course_fingerprint(header);

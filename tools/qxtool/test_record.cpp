@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "store/course_fingerprint.h"
 #include "store/course_indexer.h"
 #include "store/index_record.h"
 #include "store/test_file.h"
@@ -23,18 +24,8 @@ namespace fs = std::filesystem;
 constexpr const char* kLogName = "record.txt";
 constexpr const char* kMadeFolder = "made";
 constexpr const char* kCourseFolder = "course";
-constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
-constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
 // A log of every event of a large school's year stays far below this.
 constexpr std::size_t kMaxLogSize = std::size_t{64} << 20;
-
-std::uint64_t add_bytes(std::uint64_t hash, std::span<const std::uint8_t> bytes) {
-    for (const std::uint8_t byte : bytes) {
-        hash ^= byte;
-        hash *= kFnvPrime;
-    }
-    return hash;
-}
 
 std::span<const std::uint8_t> bytes_of(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -116,13 +107,7 @@ std::string read_or_fail(const std::string& path, std::size_t max_size) {
 }  // namespace
 
 std::uint64_t course_fingerprint_of(std::span<const std::uint8_t> problem_file, std::span<const std::uint8_t> index) {
-    std::array<std::uint8_t, 8> length{};
-    for (std::size_t i = 0; i < length.size(); ++i) {
-        length[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(problem_file.size()) >> (8 * i));
-    }
-    const std::uint64_t hash = add_bytes(add_bytes(add_bytes(kFnvOffset, length), problem_file), index);
-    // Zero stands for "no fingerprint" in a state file.
-    return hash == 0 ? 1 : hash;
+    return store::course_fingerprint(problem_file, index);
 }
 
 std::string fingerprint_text(std::uint64_t fingerprint) {
