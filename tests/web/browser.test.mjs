@@ -489,3 +489,25 @@ test('a wrong address value or a file that does not arrive is named on the page'
     document.getElementById('loading-text').textContent), null, { timeout: SETTLE_MS });
   await page.close();
 });
+
+// --- A way out and a way in: Ctrl+M leaves the screen; the live region holds its words. ---
+
+test('Ctrl+M moves the focus on from the screen, and the live region holds the screen\'s words', async () => {
+  const { page, errors } = await openPage('fresh');
+  const spoken = () => page.textContent('#spoken');
+  const presses = ['Enter', 'ArrowDown', 'Enter'];
+  for (const press of presses) await page.keyboard.press(press);
+  await settle(page, presses.length);
+  assert.equal(await spoken(), 'Solve for x: 5x plus 13 equals minus 27');
+  const answer = ['ArrowDown', '-', '8', 'Control+End'];
+  for (const press of answer) await page.keyboard.press(press);
+  await settle(page, presses.length + answer.length);
+  assert.match(await spoken(), /^Correct\./);
+
+  await page.keyboard.press('Control+m');
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'screen');
+  assert.match(await page.textContent('#status'), /focus has left the screen/);
+  assert.equal(await page.evaluate(() => Module.qxKeysTaken), presses.length + answer.length,
+               'the tutor never sees Ctrl+M');
+  assert.deepEqual(errors, []);
+});
