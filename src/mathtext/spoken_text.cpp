@@ -72,14 +72,18 @@ private:
             case MT_SUB: return script(at, to, MT_SUP);
             case MT_RADICAL: return radical(at, to);
             case MT_GRAPHICS: return graphic(at, to);
-            case MT_MATRIX_OPEN: say("the matrix:"); return at + 1;
-            case MT_MATRIX_CLOSE: say("end matrix,"); return at + 1;
-            case MT_BRACE_OPEN: say("the system:"); return at + 1;
-            case MT_BRACE_CLOSE: say("end system,"); return at + 1;
+            case MT_MATRIX_OPEN: return open_rows(at, "the matrix:");
+            case MT_MATRIX_CLOSE: return close_rows(at, "end matrix,");
+            case MT_BRACE_OPEN: return open_rows(at, "the system:");
+            case MT_BRACE_CLOSE: return close_rows(at, "end system,");
             case MT_LIMIT_OPEN: say("the limit as"); return at + 1;
             case MT_LIMIT_CLOSE: say("of"); return at + 1;
             case MT_CELL_SEP: append(","); return at + 1;
             case MT_LINE_BREAK:
+                // Inside a matrix or a system a break ends a row; elsewhere it is a space.
+                if (rows_open_ > 0) append(";");
+                else gap();
+                return at + 1;
             case MT_PAGE: gap(); return at + 1;
             default: break;
         }
@@ -142,6 +146,18 @@ private:
         return close + 1;
     }
 
+    int open_rows(int at, const char* words) {
+        say(words);
+        ++rows_open_;
+        return at + 1;
+    }
+
+    int close_rows(int at, const char* words) {
+        say(words);
+        if (rows_open_ > 0) --rows_open_;
+        return at + 1;
+    }
+
     // A plot's commands are not words: the reader hears that a graph is shown.
     int graphic(int at, int to) {
         int close = at + 1;
@@ -182,6 +198,7 @@ private:
     std::string_view text_;
     std::string words_;
     bool pending_gap_ = false;
+    int rows_open_ = 0;  // matrices and systems being read
 };
 
 }  // namespace

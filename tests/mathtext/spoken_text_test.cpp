@@ -35,7 +35,7 @@ TEST(SpokenText, ReadsGlyphsAndStructuresAsWords) {
         {frac("x+1", "2") + "=1", "the fraction x plus 1 over 2 end fraction equals 1"},
         {c(MT_MATRIX_OPEN) + "1" + c(MT_CELL_SEP) + "2" + c(MT_LINE_BREAK) + "3" + c(MT_CELL_SEP) +
              "4" + c(MT_MATRIX_CLOSE),
-         "the matrix: 1, 2 3, 4 end matrix,"},
+         "the matrix: 1, 2; 3, 4 end matrix,"},
         {c(MT_GREEN) + "Correct." + c(MT_GREEN) + c(MT_PAUSE) + c(MT_LINE_BREAK) + "Next",
          "Correct. Next"},
         {"See" + c(MT_GRAPHICS) + "plot x" + c(MT_GRAPHICS) + "here", "See a graph here"},

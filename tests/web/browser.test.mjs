@@ -511,3 +511,22 @@ test('Ctrl+M moves the focus on from the screen, and the live region holds the s
                'the tutor never sees Ctrl+M');
   assert.deepEqual(errors, []);
 });
+
+test('demo mode runs the p.pas and s.pas handed to the page', async () => {
+  const script = readScript('demo');
+  const folder = workingFolder(script.name);
+  writeFileSync(join(folder, 'p.pas'), "procedure demo_problem;\nbegin\n  text1 := 'Type 4.';\n" +
+                "  answer := '4';\n  type := 'R';\n  key := 12\nend;\n");
+  writeFileSync(join(folder, 's.pas'), "procedure demo_grading;\nbegin\n  if response = answer then\n" +
+                "    result := 'T'\n  else\n    result := 'F'\nend;\n");
+  assert.equal(runNative(folder, script).status, 0);
+
+  const { page, errors } = await openPage('fresh');
+  await Promise.all([page.waitForNavigation(),
+                     page.setInputFiles('#upload-demo', ['p.pas', 's.pas'].map(name => join(folder, name)))]);
+  assert.ok(new URL(page.url()).searchParams.has('demo'));
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await page.focus('#screen');
+  await playOnPage(page, script, folder);
+  assert.deepEqual(errors, []);
+});
