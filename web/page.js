@@ -65,8 +65,7 @@
       Module.FS.syncfs(false, error => {
         writing = null;
         if (error) {
-          failed = true;
-          say('Your work cannot be kept in this browser\'s storage: ' + error);
+          notKept();
         } else {
           stored = now;
         }
@@ -88,17 +87,59 @@
     keep();
   }
 
+  // Without storage the tutor runs all the same, and the page says plainly what that means.
+  function notKept() {
+    failed = true;
+    say(QxStorage.NOT_KEPT);
+  }
+
+  // Another tab took the working folder over: this one writes nothing from now on.
+  function stopSaving(finished) {
+    failed = true;
+    (writing || Promise.resolve()).then(finished);
+    showElsewhere('QX Tutor was opened in another tab, which keeps your work from now on. ' +
+                  'This tab no longer saves it.', () => location.assign(addressWithout(['fresh'])));
+  }
+
+  function showElsewhere(text, takeOver) {
+    document.getElementById('elsewhere-text').textContent = text;
+    document.getElementById('elsewhere').hidden = false;
+    document.getElementById('loading').hidden = true;
+    const button = document.getElementById('take-over');
+    button.onclick = () => {
+      document.getElementById('elsewhere').hidden = true;
+      takeOver();
+    };
+    button.focus();
+  }
+
   function openStorage() {
     const FS = Module.FS;
     FS.mkdir(WORK);
-    FS.mount(Module.IDBFS, {}, WORK);
-    Module.addRunDependency('working folder');
-    FS.syncfs(true, error => {
-      if (error) say('The saved work could not be read from this browser\'s storage: ' + error);
-      Module.removeRunDependency('working folder');
-    });
     const clock = params.get('clock');
     if (clock !== null) Module.ENV.QX_CLOCK = clock;
+    if (!QxStorage.storageOffered()) {
+      notKept();
+      return;
+    }
+    FS.mount(Module.IDBFS, {}, WORK);
+    Module.addRunDependency('working folder');
+    // The saved work is read only once no other tab has it.
+    const readSaved = () => FS.syncfs(true, error => {
+      if (error) notKept();
+      Module.removeRunDependency('working folder');
+    });
+    QxStorage.oneTab({
+      start: readSaved,
+      elsewhere: takeOver => showElsewhere(
+        'QX Tutor is open in another tab of this browser, and only one tab at a time can ' +
+        'keep your work. Go on there, or take over here: the other tab then stops saving.',
+        () => {
+          say('Taking over from the other tab...');
+          takeOver();
+        }),
+      lost: stopSaving,
+    });
   }
 
   // Runs when every file is in place, just before the program starts.
@@ -194,11 +235,32 @@
   // Only a plain file name goes into the working folder.
   function plainName(name) { return /^[A-Za-z0-9_.-]+$/.test(name) && !name.startsWith('.'); }
 
+  // A state file replaces the saved work only once it is known to be one, and only when the
+  // student agrees to lose what is saved.
   document.getElementById('upload-state').addEventListener('change', async event => {
     const file = event.target.files[0];
     if (!file) return;
-    Module.FS.writeFile(WORK + '/' + STATE_FILE, await bytesOf(file));
-    say('Loaded ' + file.name + ' as ' + STATE_FILE + '; starting again.');
+    event.target.value = '';
+    const bytes = await bytesOf(file);
+    const upload = QxStorage.readStateFile(bytes);
+    if (!upload.what) {
+      say('"' + file.name + '" is not a state file: ' + upload.reason + '. Your saved work is kept.');
+      screen.focus();
+      return;
+    }
+    const path = WORK + '/' + STATE_FILE;
+    if (fileNames(WORK).includes(STATE_FILE)) {
+      const saved = QxStorage.readStateFile(Module.FS.readFile(path));
+      const question = 'Replace your saved work' + (saved.what ? ' (' + saved.what + ')' : '') +
+                       ' with "' + file.name + '" (' + upload.what + ')? The saved work is then lost.';
+      if (!await QxStorage.ask(question, 'Replace my saved work', 'Keep my saved work')) {
+        say('Your saved work is kept.');
+        screen.focus();
+        return;
+      }
+    }
+    Module.FS.writeFile(path, bytes);
+    say('Loaded ' + file.name + ' (' + upload.what + ') as ' + STATE_FILE + '; starting again.');
     startAgain();
   });
 

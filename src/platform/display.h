@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <string_view>
 
 #include "platform/vga.h"
 
@@ -21,6 +22,13 @@ public:
     // A square wave of `hertz` for `milliseconds`, returning when it has played; without a
     // sound device it only waits.
     virtual void play_tone(int hertz, int milliseconds) = 0;
+    // The words on the screen as a screen reader should say them: the first words after a key
+    // replace what was said, later ones add to it. Only the web page has a reader to hand
+    // them to; the window ignores them.
+    virtual void speak(std::string_view words, bool after_key) {
+        static_cast<void>(words);
+        static_cast<void>(after_key);
+    }
 };
 
 // Opens the build's display; when it cannot be shown, a FatalError that says why.

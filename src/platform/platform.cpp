@@ -53,6 +53,7 @@ struct Platform::Impl {
     std::int64_t virtual_seconds;
     std::chrono::steady_clock::time_point last_present{};
     bool key_since_present = false;  // a key was handed out after the screen was last shown
+    bool key_since_speech = true;    // a key was handed out after words were last spoken
 
     void present() {
         if (!display) return;
@@ -63,6 +64,7 @@ struct Platform::Impl {
 
     int hand_out(int key) {
         key_since_present = true;
+        key_since_speech = true;
         return key;
     }
 
@@ -218,6 +220,12 @@ std::string format_local_date(std::int64_t seconds) {
     char text[64];
     const std::size_t length = std::strftime(text, sizeof text, "%B %d, %Y", &local);
     return std::string(text, length);
+}
+
+void Platform::speak(std::string_view words) {
+    if (!impl_->display) return;
+    impl_->display->speak(words, impl_->key_since_speech);
+    impl_->key_since_speech = false;
 }
 
 void Platform::sound_tone(int hertz, int units) {

@@ -88,6 +88,9 @@ public:
 
     // A square-wave tone; `units` are delay units of 5 ms each. Logged as "tone HZ UNITS".
     void sound_tone(int hertz, int units);
+    // Hands the display the words on the screen for a screen reader; headless, nothing.
+    // The event log is not told: it records what is drawn and sounded.
+    void speak(std::string_view words);
 
     // Writes the screen to NAME.png in the shots folder (if one is set) and logs "shot NAME".
     void take_shot(const std::string& name);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display.h"
@@ -34,6 +36,14 @@ EM_JS(void, page_settled, (int settled), {
 EM_JS(void, page_key_taken, (), {
     Module['qxKeysTaken'] = (Module['qxKeysTaken'] || 0) + 1;
     Module['qxSettled'] = false;
+});
+
+// The live region holds what the screen has shown since the program last took a key.
+EM_JS(void, page_speak, (const char* words, int replace), {
+    const region = document.getElementById('spoken');
+    if (!region) return;
+    const text = UTF8ToString(words);
+    region.textContent = replace || !region.textContent ? text : region.textContent + ' ' + text;
 });
 
 // A square wave at a tenth of full volume; a page that may not make sound stays silent.
@@ -101,6 +111,10 @@ public:
         if (milliseconds <= 0) return;
         if (hertz > 0) page_tone(hertz, milliseconds);
         emscripten_sleep(static_cast<unsigned>(milliseconds));
+    }
+
+    void speak(std::string_view words, bool after_key) override {
+        if (!words.empty()) page_speak(std::string(words).c_str(), after_key ? 1 : 0);
     }
 
 private:

@@ -126,6 +126,7 @@ void Grading::show_feedback(const std::string& feedback) {
         int row = 1, column = 1;
         screen_.renderer().draw_math_text(row, column, feedback, cells, 1, 0);
     }
+    screen_.speak(feedback);
     screen_.show_status(kReturnStatus);
     session_.loop_state = LoopState::feedback;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "mathtext/spoken_text.h"
 #include "platform/errors.h"
 
 namespace qx::shell {
@@ -27,12 +28,15 @@ int Screen::wait_key() { return platform_.wait_key(); }
 
 void Screen::sound_tone(int hertz, int units) { platform_.sound_tone(hertz, units); }
 
+void Screen::speak(std::string_view text) { platform_.speak(mathtext::spoken_text(text)); }
+
 void Screen::alert_signal() {
     for (const int hertz : kAlertTones) sound_tone(hertz, kAlertUnits);
 }
 
 void Screen::message_box(std::string_view text, bool fatal) {
     platform_.events().box(text);
+    speak(text);
     const bool listing = text.find('\n') != std::string_view::npos;
     graphics::WindowHolder box = windows_.open_window(listing ? windows::kListingBox : windows::kMessageBox, !fatal);
     graphics::Window* remembered = windows_.current();

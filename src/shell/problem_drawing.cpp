@@ -38,6 +38,7 @@ void draw_question_text(SessionContext& session, int& row, int& column, std::str
     const bool untried = session.state.header().tries(session.state.current_problem()) == 0;
     const mathtext::ScopedReading reading(session.screen.renderer(), false, untried);
     draw_text(session.screen, row, column, text, left_margin, right_limit);
+    session.screen.speak(text);
 }
 
 std::string status_with_score(const SessionContext& session, const char* format) {

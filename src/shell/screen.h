@@ -70,6 +70,8 @@ public:
     void message_box(std::string_view text, bool fatal);
     void alert_signal();
     void sound_tone(int hertz, int units);
+    // Hands a screen reader the words of the math text `text` now shown.
+    void speak(std::string_view text);
 
     // Starts counting from `minutes` allowed, of which `seconds_used` of the first minute are
     // already gone (a test resumed).

@@ -105,6 +105,7 @@ void TutorialMenu::draw_menu_entry(int entry, bool highlighted) {
     std::string name = list_[static_cast<std::size_t>(entry)].name;
     if (highlighted) {
         const std::string blue(1, static_cast<char>(mathtext::MT_BLUE));
+        screen_.speak(name);
         name = blue + name + blue;
     }
     int column = 2;

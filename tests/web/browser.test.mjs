@@ -407,3 +407,126 @@ test('a test ended by its report or its time says it is over and offers the file
   assert.ok(await page.isVisible('#hand-in'));
   assert.deepEqual(errors, []);
 });
+
+// --- The work kept safe: uploads checked, storage missing, two tabs, a start that fails. ---
+
+// Opens the site in a page of its own, for what must not disturb the first tab.
+async function openOwnPage(query, prepare) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', error => errors.push(String(error)));
+  if (prepare) await prepare(page);
+  await page.goto(`${site.url}?${query}`);
+  return { page, errors };
+}
+
+const keptStateFile = page => page.evaluate(() => Array.from(Module.FS.readFile('/tutor/tutorial.fil')));
+
+test('an upload that is not a state file, or is refused, leaves the saved work as it was', async () => {
+  const folder = workingFolder('upload_check');
+  runTool(folder, ['prepare', 'zedevur.txt', '5 6', '--name', 'Handed out']);
+  const { page, errors } = await openPage('fresh');
+  for (const press of ['Enter', 'Enter']) await page.keyboard.press(press);  // a tutorial begun
+  await settle(page, 2);
+  const saved = await keptStateFile(page);
+
+  const random = join(scratch, 'random.fil');
+  writeFileSync(random, Buffer.from(Array.from({ length: 3000 }, (_, i) => (i * 7919 + 13) & 255)));
+  await page.setInputFiles('#upload-state', random);
+  await page.waitForFunction(() => /not a state file/.test(document.getElementById('status').textContent));
+  assert.match(await page.textContent('#status'), /3000 bytes, is not a whole number .* kept/);
+  assert.deepEqual(await keptStateFile(page), saved);
+
+  await page.setInputFiles('#upload-state', join(folder, 'tutorial.fil'));
+  await page.waitForSelector('#ask[open]');
+  assert.match(await page.textContent('#ask-text'),
+               /Replace your saved work \(the tutorial ".*" with \d+ problems?\) with "tutorial.fil" \(the tutorial "Handed out" with 2 problems\)/);
+  await page.click('#ask-no');
+  await page.waitForFunction(() => document.getElementById('status').textContent === 'Your saved work is kept.');
+  assert.deepEqual(await keptStateFile(page), saved);
+  assert.deepEqual(errors, []);
+});
+
+test('without storage the tutor runs and says that the work is not kept', async () => {
+  const { page, errors } = await openOwnPage('fresh', own => own.addInitScript(() => {
+    Object.defineProperty(window, 'indexedDB', {
+      get() { throw new DOMException('The page may not use storage.', 'SecurityError'); },
+    });
+  }));
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  assert.match(await page.textContent('#status'), /does not let the page keep your work.*Download tutorial\.fil/);
+  await page.close();
+  assert.deepEqual(errors, []);
+});
+
+test('a second tab is told the tutor is open elsewhere and may take over', async () => {
+  const first = (await openPage('fresh')).page;
+  const { page: second, errors } = await openOwnPage('');
+  await second.waitForSelector('#elsewhere:not([hidden])', { timeout: SETTLE_MS });
+  assert.match(await second.textContent('#elsewhere-text'), /open in another tab/);
+  assert.ok(!await second.evaluate(() => Module.qxSettled), 'the second tab waits');
+
+  await second.click('#take-over');
+  await first.waitForSelector('#elsewhere:not([hidden])', { timeout: SETTLE_MS });
+  assert.match(await first.textContent('#elsewhere-text'), /no longer saves/);
+  await second.waitForFunction(() => Module.qxSettled, null, { timeout: SETTLE_MS });
+  await second.close();
+  assert.deepEqual(errors, []);
+});
+
+test('a wrong address value or a file that does not arrive is named on the page', async () => {
+  let { page } = await openOwnPage('clock=soon');
+  await page.waitForSelector('#loading:not([hidden])');
+  assert.equal(await page.textContent('#loading-text'),
+               'The address is wrong: clock=soon: it must be a whole number of seconds since 1970, ' +
+               'as clock=1798000000.');
+  assert.equal(await page.evaluate(() => fetch('favicon.svg').then(response => response.status)), 200);
+  await page.close();
+
+  ({ page } = await openOwnPage('fresh', own => own.route('**/qxtut.data',
+                                                           route => route.fulfill({ status: 404 }))));
+  await page.waitForFunction(() => /qxtut\.data did not arrive/.test(
+    document.getElementById('loading-text').textContent), null, { timeout: SETTLE_MS });
+  await page.close();
+});
+
+// --- A way out and a way in: Ctrl+M leaves the screen; the live region holds its words. ---
+
+test('Ctrl+M moves the focus on from the screen, and the live region holds the screen\'s words', async () => {
+  const { page, errors } = await openPage('fresh');
+  const spoken = () => page.textContent('#spoken');
+  const presses = ['Enter', 'ArrowDown', 'Enter'];
+  for (const press of presses) await page.keyboard.press(press);
+  await settle(page, presses.length);
+  assert.equal(await spoken(), 'Solve for x: 5x plus 13 equals minus 27');
+  const answer = ['ArrowDown', '-', '8', 'Control+End'];
+  for (const press of answer) await page.keyboard.press(press);
+  await settle(page, presses.length + answer.length);
+  assert.match(await spoken(), /^Correct\./);
+
+  await page.keyboard.press('Control+m');
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'screen');
+  assert.match(await page.textContent('#status'), /focus has left the screen/);
+  assert.equal(await page.evaluate(() => Module.qxKeysTaken), presses.length + answer.length,
+               'the tutor never sees Ctrl+M');
+  assert.deepEqual(errors, []);
+});
+
+test('demo mode runs the p.pas and s.pas handed to the page', async () => {
+  const script = readScript('demo');
+  const folder = workingFolder(script.name);
+  writeFileSync(join(folder, 'p.pas'), "procedure demo_problem;\nbegin\n  text1 := 'Type 4.';\n" +
+                "  answer := '4';\n  type := 'R';\n  key := 12\nend;\n");
+  writeFileSync(join(folder, 's.pas'), "procedure demo_grading;\nbegin\n  if response = answer then\n" +
+                "    result := 'T'\n  else\n    result := 'F'\nend;\n");
+  assert.equal(runNative(folder, script).status, 0);
+
+  const { page, errors } = await openPage('fresh');
+  await Promise.all([page.waitForNavigation(),
+                     page.setInputFiles('#upload-demo', ['p.pas', 's.pas'].map(name => join(folder, name)))]);
+  assert.ok(new URL(page.url()).searchParams.has('demo'));
+  await page.waitForFunction(() => window.Module && Module.qxSettled, null, { timeout: SETTLE_MS });
+  await page.focus('#screen');
+  await playOnPage(page, script, folder);
+  assert.deepEqual(errors, []);
+});
