@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -17,13 +19,16 @@
 namespace qx::platform {
 namespace {
 
-// The page's hooks are optional: a page without them still shows the program.
-EM_JS(void, page_draw, (const std::uint8_t* rgba, int width, int height), {
+// The page's hooks are optional: a page without them still shows the program. Each call puts
+// one rectangle of pixels on the canvas; the page counts them (qxFramesDrawn) so that a test can
+// tell that an idle screen is not drawn again.
+EM_JS(void, page_draw, (const std::uint8_t* rgba, int left, int top, int width, int height), {
     const canvas = document.getElementById('screen');
     if (!canvas) return;
     const bytes = HEAPU8.slice(rgba, rgba + width * height * 4);
     canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer),
-                                                       width, height), 0, 0);
+                                                       width, height), left, top);
+    Module['qxFramesDrawn'] = (Module['qxFramesDrawn'] || 0) + 1;
 });
 
 EM_JS(void, page_settled, (int settled), {
@@ -73,16 +78,26 @@ public:
     WebDisplay(const WebDisplay&) = delete;
     WebDisplay& operator=(const WebDisplay&) = delete;
 
+    // The program shows its screen on every turn of its loops, mostly unchanged; only the
+    // bands of rows that changed are drawn, each as narrow as its changed columns, so an idle
+    // screen costs a comparison and a blinking cursor two small rectangles.
     void show(const ScreenImage& pixels) override {
-        const std::size_t count = std::min(pixels.size(), rgba_.size() / 4);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t colour = kPalette[pixels[i] & 15];
-            rgba_[i * 4] = static_cast<std::uint8_t>(colour >> 16);
-            rgba_[i * 4 + 1] = static_cast<std::uint8_t>(colour >> 8);
-            rgba_[i * 4 + 2] = static_cast<std::uint8_t>(colour);
-            rgba_[i * 4 + 3] = 255;
+        if (pixels.size() < shown_.size()) return;
+        Band band;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            const auto changed = changed_columns(pixels, y);
+            if (!changed) {
+                if (band.height > 0) draw(pixels, band);
+                band = Band{};
+            } else if (band.height == 0) {
+                band = Band{y, 1, changed->first, changed->second};
+            } else {
+                band.left = std::min(band.left, changed->first);
+                band.right = std::max(band.right, changed->second);
+                ++band.height;
+            }
         }
-        page_draw(rgba_.data(), kScreenWidth, kScreenHeight);
+        if (band.height > 0) draw(pixels, band);
     }
 
     bool collect_keys(std::deque<int>& keys, int timeout_ms) override {
@@ -118,6 +133,46 @@ private:
         return EM_TRUE;
     }
 
+    // Rows top..top+height-1, columns left..right-1.
+    struct Band {
+        int top = 0, height = 0, left = 0, right = 0;
+    };
+
+    static std::size_t at(int x, int y) {
+        return static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);
+    }
+
+    // The first changed column of row y and the one after its last, if any changed.
+    std::optional<std::pair<int, int>> changed_columns(const ScreenImage& pixels, int y) const {
+        int first = 0;
+        while (first < kScreenWidth && (pixels[at(first, y)] & 15) == shown_[at(first, y)]) ++first;
+        if (first == kScreenWidth) return std::nullopt;
+        int last = kScreenWidth;
+        while ((pixels[at(last - 1, y)] & 15) == shown_[at(last - 1, y)]) --last;
+        return std::pair{first, last};
+    }
+
+    // Puts the band on the canvas and remembers it as shown.
+    void draw(const ScreenImage& pixels, const Band& band) {
+        const int width = band.right - band.left;
+        std::size_t out = 0;
+        for (int y = band.top; y < band.top + band.height; ++y) {
+            for (int x = band.left; x < band.right; ++x) {
+                const std::uint8_t index = pixels[at(x, y)] & 15;
+                shown_[at(x, y)] = index;
+                const std::uint32_t colour = kPalette[index];
+                rgba_[out++] = static_cast<std::uint8_t>(colour >> 16);
+                rgba_[out++] = static_cast<std::uint8_t>(colour >> 8);
+                rgba_[out++] = static_cast<std::uint8_t>(colour);
+                rgba_[out++] = 255;
+            }
+        }
+        page_draw(rgba_.data(), band.left, band.top, width, band.height);
+    }
+
+    // What the canvas holds, as palette indexes; 255, never an index, until first drawn.
+    std::vector<std::uint8_t> shown_ =
+        std::vector<std::uint8_t>(kScreenWidth * kScreenHeight, 255);
     std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight * 4);
     std::vector<int> pressed_;  // keys pressed since the program last collected them
 };

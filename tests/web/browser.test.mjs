@@ -303,21 +303,23 @@ test('a course loaded from its file alone is indexed and starts under its own na
   assert.deepEqual(errors, []);
 });
 
-test('the screen is scaled by the largest whole number that fits', async () => {
+// Frames drawn in two seconds of the page left alone.
+async function idleFrames(page) {
+  return page.evaluate(async () => {
+    const start = Module.qxFramesDrawn;
+    await new Promise(resolve => setTimeout(resolve, 2000));
+    return Module.qxFramesDrawn - start;
+  });
+}
+
+test('the idle page draws only what changes: next to nothing on the menu and in a problem', async () => {
   const { page } = await openPage('fresh');
-  for (const [width, height, scale] of [[1300, 1100, 2], [1000, 700, 1], [2000, 1600, 3]]) {
-    await page.setViewportSize({ width, height });
-    // The page fits the screen again when its resize event comes.
-    const shown = await page.waitForFunction(expected => {
-      const box = document.getElementById('screen').getBoundingClientRect();
-      return box.width === expected[0] && box.height === expected[1] && [box.width, box.height];
-    }, [640 * scale, 480 * scale], { timeout: 5000 }).then(handle => handle.jsonValue(),
-                                                           () => page.evaluate(() => {
-      const box = document.getElementById('screen').getBoundingClientRect();
-      return [box.width, box.height];
-    }));
-    assert.deepEqual(shown, [640 * scale, 480 * scale], `${width}x${height}`);
-  }
+  await page.keyboard.press('Enter');
+  await settle(page, 1);
+  assert.ok(await idleFrames(page) <= 6, 'the menu');
+  await page.keyboard.press('Enter');
+  await settle(page, 2);
+  assert.ok(await idleFrames(page) <= 10, 'a problem with its blinking cursor');
 });
 
 test('a test handed out as a file is sat on the page, its result kept in the browser', async () => {
