@@ -303,6 +303,40 @@ test('a course loaded from its file alone is indexed and starts under its own na
   assert.deepEqual(errors, []);
 });
 
+// The screen's box on the page, whether the page is wider than the window, and its filter.
+async function layout(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    const root = document.documentElement;
+    const controls = document.getElementById('files').getBoundingClientRect();
+    return { left: box.left, top: box.top, width: box.width, height: box.height,
+             overflow: root.scrollWidth > root.clientWidth,
+             controlsInside: controls.left >= 0 && controls.right <= root.clientWidth,
+             smooth: document.getElementById('screen').classList.contains('smooth') };
+  });
+}
+
+test('the screen fills the window in its own shape, with the controls in reach', async () => {
+  const { page } = await openPage('fresh');
+  // Width, height, the least scale, and whether a whole factor (sharp pixels) is expected.
+  for (const [width, height, least, sharp] of [[1920, 969, 1.6, true], [390, 844, 0.6, false],
+                                               [844, 390, 0.6, false], [320, 568, 0.49, false],
+                                               [1300, 1100, 2, true]]) {
+    await page.setViewportSize({ width, height });
+    await page.waitForFunction(w => document.documentElement.clientWidth === w, width);
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    const shown = await layout(page);
+    const label = `${width}x${height}: ${JSON.stringify(shown)}`;
+    assert.ok(shown.width >= 640 * least, label);
+    assert.ok(Math.abs(shown.width * 3 - shown.height * 4) < 1, label);
+    assert.ok(shown.left >= 0 && shown.top >= 0 && shown.left + shown.width <= width &&
+              shown.top + shown.height <= height, `the whole screen is in view at ${label}`);
+    assert.ok(!shown.overflow && shown.controlsInside, `nothing overflows at ${label}`);
+    assert.equal(shown.smooth, !sharp, label);
+  }
+  await page.setViewportSize({ width: 1280, height: 720 });
+});
+
 // Frames drawn in two seconds of the page left alone.
 async function idleFrames(page) {
   return page.evaluate(async () => {
