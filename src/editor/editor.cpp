@@ -112,6 +112,11 @@ int Editor::after_prompt() const {
     return static_cast<int>(marker + 1 + prompt().size());
 }
 
+bool Editor::cursor_in_answer() const {
+    const std::size_t marker = text_.view().find(static_cast<char>(MT_ANSWER_LINE));
+    return marker != std::string_view::npos && static_cast<std::size_t>(cursor_) > marker;
+}
+
 // Below the marker stand only the prompt, or what Backspace left of it, and blanks, line
 // breaks or empty slots.
 bool Editor::nothing_below_answer_line() const {

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,7 +64,18 @@ EM_JS(void, page_tone, (int hertz, int milliseconds), {
     }
 });
 
+// What the screen waits for, for the page's buttons and clicks.
+EM_JS(void, page_screen_state, (const char* what), {
+    Module['qxScreen'] = UTF8ToString(what);
+    if (Module['onScreenState']) Module['onScreenState'](Module['qxScreen']);
+});
+
 EM_JS(int, page_has_screen, (), { return document.getElementById('screen') ? 1 : 0; });
+
+// The problem loop polls for keys every few milliseconds; on the page each wake-up costs a
+// return to the browser and back, so a poll waits at least this long: a key pressed meanwhile
+// is seen within a few frames, and the idle page uses about one percent of a core.
+constexpr int kIdleWaitMilliseconds = 40;
 
 class WebDisplay final : public Display {
 public:
@@ -77,6 +90,8 @@ public:
     }
     WebDisplay(const WebDisplay&) = delete;
     WebDisplay& operator=(const WebDisplay&) = delete;
+
+    bool shows_cheaply() const override { return true; }
 
     // The program shows its screen on every turn of its loops, mostly unchanged; only the
     // bands of rows that changed are drawn, each as narrow as its changed columns, so an idle
@@ -98,19 +113,22 @@ public:
             }
         }
         if (band.height > 0) draw(pixels, band);
+        drawn_ = true;
     }
 
     bool collect_keys(std::deque<int>& keys, int timeout_ms) override {
         if (timeout_ms > 0 && pressed_.empty()) {
             const bool settled = keys.empty();
             if (settled) page_settled(1);
-            emscripten_sleep(static_cast<unsigned>(timeout_ms));
+            emscripten_sleep(static_cast<unsigned>(std::max(timeout_ms, kIdleWaitMilliseconds)));
             if (settled) page_settled(0);
         }
         keys.insert(keys.end(), pressed_.begin(), pressed_.end());
         pressed_.clear();
         return true;
     }
+
+    void tell_screen(const std::string& what) override { page_screen_state(what.c_str()); }
 
     void play_tone(int hertz, int milliseconds) override {
         if (milliseconds <= 0) return;
@@ -144,11 +162,14 @@ private:
 
     // The first changed column of row y and the one after its last, if any changed.
     std::optional<std::pair<int, int>> changed_columns(const ScreenImage& pixels, int y) const {
+        if (drawn_ && std::memcmp(&pixels[at(0, y)], &shown_[at(0, y)], kScreenWidth) == 0) {
+            return std::nullopt;
+        }
+        if (!drawn_) return std::pair{0, kScreenWidth};
         int first = 0;
-        while (first < kScreenWidth && (pixels[at(first, y)] & 15) == shown_[at(first, y)]) ++first;
-        if (first == kScreenWidth) return std::nullopt;
+        while (pixels[at(first, y)] == shown_[at(first, y)]) ++first;
         int last = kScreenWidth;
-        while ((pixels[at(last - 1, y)] & 15) == shown_[at(last - 1, y)]) --last;
+        while (pixels[at(last - 1, y)] == shown_[at(last - 1, y)]) --last;
         return std::pair{first, last};
     }
 
@@ -158,9 +179,8 @@ private:
         std::size_t out = 0;
         for (int y = band.top; y < band.top + band.height; ++y) {
             for (int x = band.left; x < band.right; ++x) {
-                const std::uint8_t index = pixels[at(x, y)] & 15;
-                shown_[at(x, y)] = index;
-                const std::uint32_t colour = kPalette[index];
+                shown_[at(x, y)] = pixels[at(x, y)];
+                const std::uint32_t colour = kPalette[pixels[at(x, y)] & 15];
                 rgba_[out++] = static_cast<std::uint8_t>(colour >> 16);
                 rgba_[out++] = static_cast<std::uint8_t>(colour >> 8);
                 rgba_[out++] = static_cast<std::uint8_t>(colour);
@@ -170,9 +190,9 @@ private:
         page_draw(rgba_.data(), band.left, band.top, width, band.height);
     }
 
-    // What the canvas holds, as palette indexes; 255, never an index, until first drawn.
-    std::vector<std::uint8_t> shown_ =
-        std::vector<std::uint8_t>(kScreenWidth * kScreenHeight, 255);
+    // The pixels the canvas shows; before the first show, none are.
+    std::vector<std::uint8_t> shown_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
+    bool drawn_ = false;
     std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight * 4);
     std::vector<int> pressed_;  // keys pressed since the program last collected them
 };

@@ -308,7 +308,7 @@ async function layout(page) {
   return page.evaluate(() => {
     const box = document.getElementById('screen').getBoundingClientRect();
     const root = document.documentElement;
-    const controls = document.getElementById('files').getBoundingClientRect();
+    const controls = document.getElementById('controls').getBoundingClientRect();
     return { left: box.left, top: box.top, width: box.width, height: box.height,
              overflow: root.scrollWidth > root.clientWidth,
              controlsInside: controls.left >= 0 && controls.right <= root.clientWidth,
@@ -354,6 +354,54 @@ test('the idle page draws only what changes: next to nothing on the menu and in 
   await page.keyboard.press('Enter');
   await settle(page, 2);
   assert.ok(await idleFrames(page) <= 10, 'a problem with its blinking cursor');
+});
+
+test('the caret types a power and Ctrl+D the division sign, as natively', async () => {
+  const script = readScript('caret');
+  const folder = workingFolder(script.name);
+  assert.equal(runNative(folder, script).status, 0);
+  const { page, errors } = await openPage('fresh');
+  await playOnPage(page, script, folder);
+  assert.deepEqual(errors, []);
+});
+
+// Runs `act` (clicks on the page) and waits until the program has dealt with the keys it sent.
+async function afterClicks(page, act) {
+  const before = await page.evaluate(() => Module.qxKeysTaken);
+  await act();
+  await page.waitForFunction(count => Module.qxKeysTaken > count && Module.qxSettled, before,
+                             { timeout: SETTLE_MS });
+}
+
+test('a tutorial worked by clicks on the buttons and the screen is graded as by keys', async () => {
+  const script = readScript('clicked');
+  const folder = workingFolder(script.name);
+  assert.equal(runNative(folder, script).status, 0);
+  const { page, errors } = await openPage('fresh');
+  await page.setViewportSize({ width: 1000, height: 900 });
+  const shot = name => compareShot(page, join(folder, script.name, name + '.png'), `clicked ${name}`);
+  const screen = page.locator('#screen');
+  const button = name => page.getByRole('button', { name, exact: true });
+  // A screen point given in its own pixels, wherever the page has put and scaled it.
+  const at = async (x, y) => {
+    const box = await screen.boundingBox();
+    return { position: { x: x * box.width / 640, y: y * box.height / 480 } };
+  };
+
+  await afterClicks(page, async () => screen.click(await at(320, 240)));
+  await afterClicks(page, async () => screen.click(await at(100, 83)));  // the second line
+  await shot('problem');
+  assert.match(await button('Check').getAttribute('title'), /Ctrl\+End/);
+  await afterClicks(page, async () => screen.click(await at(320, 300)));
+  await afterClicks(page, () => page.keyboard.press('3'));
+  await afterClicks(page, () => button('Check').click());
+  await shot('graded');
+  await afterClicks(page, () => button('Continue').click());
+  await shot('returned');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  await afterClicks(page, () => button('Finish').click());
+  await shot('report');
+  assert.deepEqual(errors, []);
 });
 
 test('a test handed out as a file is sat on the page, its result kept in the browser', async () => {
