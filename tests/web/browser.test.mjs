@@ -365,12 +365,23 @@ test('the caret types a power and Ctrl+D the division sign, as natively', async 
   assert.deepEqual(errors, []);
 });
 
-// Runs `act` (clicks on the page) and waits until the program has dealt with the keys it sent.
+// Runs `act` (clicks on the page) and waits until the program has dealt with the keys it sent:
+// a click may send several, so the program must stay settled, drawing nothing, for a while.
 async function afterClicks(page, act) {
   const before = await page.evaluate(() => Module.qxKeysTaken);
   await act();
   await page.waitForFunction(count => Module.qxKeysTaken > count && Module.qxSettled, before,
                              { timeout: SETTLE_MS });
+  const stillness = () => page.evaluate(() => [Module.qxFramesDrawn, Module.qxKeysTaken]);
+  for (const deadline = Date.now() + SETTLE_MS; Date.now() < deadline;) {
+    const seen = await stillness();
+    await new Promise(resolve => setTimeout(resolve, 300));
+    const now = await stillness();
+    if (now[0] === seen[0] && now[1] === seen[1] && await page.evaluate(() => Module.qxSettled)) {
+      return;
+    }
+  }
+  assert.fail('the program did not settle after the click');
 }
 
 test('a tutorial worked by clicks on the buttons and the screen is graded as by keys', async () => {
@@ -401,6 +412,18 @@ test('a tutorial worked by clicks on the buttons and the screen is graded as by 
   assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
   await afterClicks(page, () => button('Finish').click());
   await shot('report');
+  assert.deepEqual(errors, []);
+});
+
+test('what is typed into the field a touch keyboard fills reaches the tutor', async () => {
+  const { page, errors } = await openPage('fresh');
+  await page.evaluate(() => { document.getElementById('typing').hidden = false; });
+  await page.focus('#typing');
+  for (const press of ['Enter', 'Enter', 'ArrowDown']) await page.keyboard.press(press);
+  await page.keyboard.type('3');
+  await settle(page, 4);
+  assert.equal(await page.evaluate(() => Module.qxScreen), 'editing answer');
+  assert.equal(await page.inputValue('#typing'), '', 'the field passes on what it is given');
   assert.deepEqual(errors, []);
 });
 
