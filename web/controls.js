@@ -73,11 +73,10 @@
       { bubbles: true, cancelable: true, ctrlKey: false, shiftKey: false, altKey: false }, fields)));
   }
 
-  // The name of the menu line under the cursor, where the menu is.
+  // What the screen waits for, and on the menu where its selection is.
   let state = 'start';
   let menu = null;
   let work = false;  // in an answer, the cursor is above the answer line
-
   let told = null;  // resolves when the tutor next says what its screen waits for
 
   function show(what) {
@@ -115,10 +114,12 @@
   typing.hidden = !touch;
   function refocus() { (touch ? typing : screen).focus(); }
 
-  // --- The screen: a click on a menu line opens it; on a message, it goes on as a key does. ---
+  // --- The screen: a click on a menu line opens it, on a multiple choice's candidate chooses
+// it, on a message goes on as a key does. ---
   const MENU_TOP = 56;        // the screen row where the first visible menu line starts
   const MENU_STEP = 18;       // screen rows from one menu line to the next
   const MENU_LINES = 23;      // menu lines on the screen at once
+  const CANDIDATE_LEFT = 328; // a multiple choice shows its one candidate right of this column
 
   function screenPoint(event) {
     const box = screen.getBoundingClientRect();
@@ -149,6 +150,9 @@
     event.preventDefault();
     if (menu) clickMenu(screenPoint(event));
     else if (work) goToAnswer();
+    else if (state === 'multiple_choice' && screenPoint(event).x >= CANDIDATE_LEFT) {
+      press(KEYS.choose);
+    }
     else if (state === 'title' || state === 'feedback' || state === 'graded_twice') {
       press(KEYS.space);
     }
