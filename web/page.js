@@ -1,6 +1,6 @@
 // The page around the tutor. It turns its address into the program's command line and
-// settings, keeps the working folder in the browser's storage, scales the screen by whole
-// numbers, hands the state file and other courses in and out as files, and shows the end.
+// settings, keeps the working folder in the browser's storage, hands the state file and other
+// courses in and out as files, and shows the end. scaling.js sizes the screen.
 'use strict';
 
 (function () {
@@ -281,20 +281,6 @@
     say('Loaded the course ' + base + '; starting again.');
     startAgain({ course: base }, ['course']);
   });
-
-  // --- Whole-number scaling of the screen to the room the page has. ---
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const room = window.innerHeight - document.getElementById('files').offsetHeight -
-                 status.offsetHeight;
-    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / 640,
-                                                  room * ratio / 480)));
-    screen.style.width = (640 * scale / ratio) + 'px';
-    screen.style.height = (480 * scale / ratio) + 'px';
-  }
-  window.addEventListener('resize', fit);
-  fit();
-  screen.addEventListener('mousedown', () => screen.focus());
 
   window.Module = {
     thisProgram: 'qxtut',

@@ -38,7 +38,10 @@ constexpr KeyBinding kEditingKeys[] = {
     {keys::kEsc, keys::kEsc, &Editor::erase_all},
     {keys::kSpace, keys::kAt - 1, &Editor::insert_code},
     {keys::kAt, keys::kAt, &Editor::insert_radical},
-    {keys::kAt + 1, 126, &Editor::insert_code},
+    {keys::kAt + 1, keys::kCaret - 1, &Editor::insert_code},
+    {keys::kCaret, keys::kCaret, &Editor::insert_exponent},
+    {keys::kCaret + 1, 126, &Editor::insert_code},
+    {keys::kCtrlD, keys::kCtrlD, &Editor::insert_code},
     {keys::kAlt1, keys::kAlt1, &Editor::insert_code},
     {keys::kF5, keys::kF5, &Editor::insert_matrix},
     {keys::kShiftF2, keys::kShiftF2, &Editor::insert_matrix},
@@ -107,6 +110,11 @@ int Editor::after_prompt() const {
     if (marker == std::string_view::npos) return -1;
     if (t.substr(marker + 1).substr(0, prompt().size()) != prompt()) return -1;
     return static_cast<int>(marker + 1 + prompt().size());
+}
+
+bool Editor::cursor_in_answer() const {
+    const std::size_t marker = text_.view().find(static_cast<char>(MT_ANSWER_LINE));
+    return marker != std::string_view::npos && static_cast<std::size_t>(cursor_) > marker;
 }
 
 // Below the marker stand only the prompt, or what Backspace left of it, and blanks, line

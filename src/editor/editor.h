@@ -94,6 +94,8 @@ public:
     int origin_row() const { return origin_row_; }
     int origin_column() const { return origin_column_; }
     bool modified() const { return modified_; }
+    // The cursor is below the answer line, where what is typed is the answer.
+    bool cursor_in_answer() const;
     const mathtext::LineTable& lines() const { return lines_; }
 
     // The key handlers of the table; each works on the editor state and the current key.

@@ -23,10 +23,13 @@ bool is_bracket_closer(Code c) { return c == ')' || c == ']' || c == '}'; }
 
 }  // namespace
 
+// The caret starts a power, so the division sign, whose code is the caret's, has Ctrl+D.
 void Editor::insert_code() {
     Code typed;
     if (key_ == keys::kAlt1) {
         typed = MT_FACTORIAL;
+    } else if (key_ == keys::kCtrlD) {
+        typed = MT_DIVISION_SIGN;
     } else if (key_ >= 32 && key_ <= 126) {
         typed = static_cast<Code>(key_);
     } else {

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/vga.h"
@@ -16,6 +17,9 @@ public:
     virtual ~Display() = default;
 
     virtual void show(const ScreenImage& pixels) = 0;
+    // A display whose show() costs little when nothing changed is shown the screen before every
+    // wait for a key, so that what it shows while the program waits is never behind.
+    virtual bool shows_cheaply() const { return false; }
     // Appends the keys typed since the last call, waiting up to `timeout_ms` for one when none
     // is pending (0: no wait). Returns false once the display has been closed.
     virtual bool collect_keys(std::deque<int>& keys, int timeout_ms) = 0;
@@ -29,6 +33,9 @@ public:
         static_cast<void>(words);
         static_cast<void>(after_key);
     }
+    // What the program is waiting for, in a few words (see Platform::tell_screen); a display
+    // with nothing around the screen ignores it.
+    virtual void tell_screen(const std::string& /*what*/) {}
 };
 
 // Opens the build's display; when it cannot be shown, a FatalError that says why.

@@ -24,6 +24,7 @@ inline constexpr int kNone = 0;
 
 // Character keys, and Ctrl with a letter (Ctrl+A..Ctrl+Z give 1..26).
 inline constexpr int kCtrlA = 1;
+inline constexpr int kCtrlD = 4;
 inline constexpr int kCtrlE = 5;
 inline constexpr int kCtrlF = 6;
 inline constexpr int kBackspace = 8;
@@ -37,6 +38,7 @@ inline constexpr int kCtrlZ = 26;
 inline constexpr int kEsc = 27;
 inline constexpr int kSpace = ' ';
 inline constexpr int kAt = '@';
+inline constexpr int kCaret = '^';
 inline constexpr int kCtrlBackspace = 127;
 
 // Extended keys, in the order of their scan codes.

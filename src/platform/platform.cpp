@@ -124,7 +124,8 @@ struct Platform::Impl {
             // Once the keys typed so far have been dealt with, the screen shows their effect at
             // once; a page waiting for the program to settle relies on that.
             const bool settled = typed.empty() && key_since_present;
-            if (settled || std::chrono::steady_clock::now() - last_present >= kPresentInterval) {
+            if (settled || display->shows_cheaply() ||
+                std::chrono::steady_clock::now() - last_present >= kPresentInterval) {
                 present();
             }
             if (typed.empty()) collect(kIdlePollMilliseconds);
@@ -262,5 +263,9 @@ void record_failed_start(std::string_view message) {
 }
 
 void Platform::present() { impl_->present(); }
+
+void Platform::tell_screen(const std::string& what) {
+    if (impl_->display) impl_->display->tell_screen(what);
+}
 
 }  // namespace qx::platform

@@ -96,6 +96,11 @@ public:
     void take_shot(const std::string& name);
     // Shows the current screen now (the window backend; headless does nothing).
     void present();
+    // Tells the display what the screen is waiting for: the problem loop's state and, on the
+    // menu, where its selection is ("menu SELECTED FIRST_VISIBLE COUNT"), in an answer whether
+    // the cursor is above or below the answer line ("editing work", "editing answer"). The
+    // page shows the buttons that fit and turns a click on the screen into keys.
+    void tell_screen(const std::string& what);
 
 private:
     struct Impl;

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -19,13 +22,16 @@
 namespace qx::platform {
 namespace {
 
-// The page's hooks are optional: a page without them still shows the program.
-EM_JS(void, page_draw, (const std::uint8_t* rgba, int width, int height), {
+// The page's hooks are optional: a page without them still shows the program. Each call puts
+// one rectangle of pixels on the canvas; the page counts them (qxFramesDrawn) so that a test can
+// tell that an idle screen is not drawn again.
+EM_JS(void, page_draw, (const std::uint8_t* rgba, int left, int top, int width, int height), {
     const canvas = document.getElementById('screen');
     if (!canvas) return;
     const bytes = HEAPU8.slice(rgba, rgba + width * height * 4);
     canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer),
-                                                       width, height), 0, 0);
+                                                       width, height), left, top);
+    Module['qxFramesDrawn'] = (Module['qxFramesDrawn'] || 0) + 1;
 });
 
 EM_JS(void, page_settled, (int settled), {
@@ -67,7 +73,18 @@ EM_JS(void, page_tone, (int hertz, int milliseconds), {
     }
 });
 
+// What the screen waits for, for the page's buttons and clicks.
+EM_JS(void, page_screen_state, (const char* what), {
+    Module['qxScreen'] = UTF8ToString(what);
+    if (Module['onScreenState']) Module['onScreenState'](Module['qxScreen']);
+});
+
 EM_JS(int, page_has_screen, (), { return document.getElementById('screen') ? 1 : 0; });
+
+// The problem loop polls for keys every few milliseconds; on the page each wake-up costs a
+// return to the browser and back, so a poll waits at least this long: a key pressed meanwhile
+// is seen within a few frames, and the idle page uses about one percent of a core.
+constexpr int kIdleWaitMilliseconds = 40;
 
 class WebDisplay final : public Display {
 public:
@@ -83,29 +100,44 @@ public:
     WebDisplay(const WebDisplay&) = delete;
     WebDisplay& operator=(const WebDisplay&) = delete;
 
+    bool shows_cheaply() const override { return true; }
+
+    // The program shows its screen on every turn of its loops, mostly unchanged; only the
+    // bands of rows that changed are drawn, each as narrow as its changed columns, so an idle
+    // screen costs a comparison and a blinking cursor two small rectangles.
     void show(const ScreenImage& pixels) override {
-        const std::size_t count = std::min(pixels.size(), rgba_.size() / 4);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t colour = kPalette[pixels[i] & 15];
-            rgba_[i * 4] = static_cast<std::uint8_t>(colour >> 16);
-            rgba_[i * 4 + 1] = static_cast<std::uint8_t>(colour >> 8);
-            rgba_[i * 4 + 2] = static_cast<std::uint8_t>(colour);
-            rgba_[i * 4 + 3] = 255;
+        if (pixels.size() < shown_.size()) return;
+        Band band;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            const auto changed = changed_columns(pixels, y);
+            if (!changed) {
+                if (band.height > 0) draw(pixels, band);
+                band = Band{};
+            } else if (band.height == 0) {
+                band = Band{y, 1, changed->first, changed->second};
+            } else {
+                band.left = std::min(band.left, changed->first);
+                band.right = std::max(band.right, changed->second);
+                ++band.height;
+            }
         }
-        page_draw(rgba_.data(), kScreenWidth, kScreenHeight);
+        if (band.height > 0) draw(pixels, band);
+        drawn_ = true;
     }
 
     bool collect_keys(std::deque<int>& keys, int timeout_ms) override {
         if (timeout_ms > 0 && pressed_.empty()) {
             const bool settled = keys.empty();
             if (settled) page_settled(1);
-            emscripten_sleep(static_cast<unsigned>(timeout_ms));
+            emscripten_sleep(static_cast<unsigned>(std::max(timeout_ms, kIdleWaitMilliseconds)));
             if (settled) page_settled(0);
         }
         keys.insert(keys.end(), pressed_.begin(), pressed_.end());
         pressed_.clear();
         return true;
     }
+
+    void tell_screen(const std::string& what) override { page_screen_state(what.c_str()); }
 
     void play_tone(int hertz, int milliseconds) override {
         if (milliseconds <= 0) return;
@@ -132,6 +164,48 @@ private:
         return EM_TRUE;
     }
 
+    // Rows top..top+height-1, columns left..right-1.
+    struct Band {
+        int top = 0, height = 0, left = 0, right = 0;
+    };
+
+    static std::size_t at(int x, int y) {
+        return static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);
+    }
+
+    // The first changed column of row y and the one after its last, if any changed.
+    std::optional<std::pair<int, int>> changed_columns(const ScreenImage& pixels, int y) const {
+        if (drawn_ && std::memcmp(&pixels[at(0, y)], &shown_[at(0, y)], kScreenWidth) == 0) {
+            return std::nullopt;
+        }
+        if (!drawn_) return std::pair{0, kScreenWidth};
+        int first = 0;
+        while (pixels[at(first, y)] == shown_[at(first, y)]) ++first;
+        int last = kScreenWidth;
+        while (pixels[at(last - 1, y)] == shown_[at(last - 1, y)]) --last;
+        return std::pair{first, last};
+    }
+
+    // Puts the band on the canvas and remembers it as shown.
+    void draw(const ScreenImage& pixels, const Band& band) {
+        const int width = band.right - band.left;
+        std::size_t out = 0;
+        for (int y = band.top; y < band.top + band.height; ++y) {
+            for (int x = band.left; x < band.right; ++x) {
+                shown_[at(x, y)] = pixels[at(x, y)];
+                const std::uint32_t colour = kPalette[pixels[at(x, y)] & 15];
+                rgba_[out++] = static_cast<std::uint8_t>(colour >> 16);
+                rgba_[out++] = static_cast<std::uint8_t>(colour >> 8);
+                rgba_[out++] = static_cast<std::uint8_t>(colour);
+                rgba_[out++] = 255;
+            }
+        }
+        page_draw(rgba_.data(), band.left, band.top, width, band.height);
+    }
+
+    // The pixels the canvas shows; before the first show, none are.
+    std::vector<std::uint8_t> shown_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
+    bool drawn_ = false;
     std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight * 4);
     std::vector<int> pressed_;  // keys pressed since the program last collected them
 };

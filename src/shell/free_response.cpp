@@ -14,7 +14,7 @@ namespace {
 
 namespace layout = lang::store_layout;
 // The caret key types the division sign, so the first status also tells how a power is typed.
-constexpr const char* kFirstStatus = "Put work above the line, put answer below the line.  Power: Ctrl+E";
+constexpr const char* kFirstStatus = "Put work above the line, put answer below the line.  Power: Caret or Ctrl+E";
 constexpr const char* kTriedStatus = "Status: %d attempt(s), score %4.2f";
 constexpr std::size_t kProblemTexts[] = {layout::kText1, layout::kText2, layout::kText3,
                                          layout::kText4, layout::kText5, layout::kText6};

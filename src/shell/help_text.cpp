@@ -20,11 +20,12 @@ std::string computer_help_text() {
         "PgDn-next prob.    Del-erase character",
         "PgUp-last prob.    Backspace-backup and erase",
         "Home-goto start    Tab-matrix column",
-        "End-goto end       Ctrl+E/Ctrl+" + code(MT_ARROW_UP) + "-exponent",
+        "End-goto end       Caret/Ctrl+E-exponent",
         code(MT_ARROW_LEFT) + code(MT_ARROW_UP) + code(MT_ARROW_RIGHT) + code(MT_ARROW_DOWN) +
             "-move around   F3-fraction",
-        // The caret key types the division sign; its own glyph cannot be shown.
-        "Caret-divide (" + code(MT_DIVISION_SIGN) + ")   F4-radical",
+        // The caret starts a power and Ctrl+D types the division sign; the caret's own glyph
+        // cannot be shown, so the key is named.
+        "Ctrl+D-divide (" + code(MT_DIVISION_SIGN) + ")  F4-radical",
         "F1-math help       F5-matrix",
         "F2-this help       F6-Integral",
         "F9-calculator      F7-Definite Integral",

@@ -2,6 +2,9 @@
 // a table of state handlers, and the loop's own entries of the editor's key table.
 #include "shell/problem_loop.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/key_codes.h"
 #include "shell/problem_drawing.h"
 #include "shell/problem_saving.h"
@@ -78,6 +81,38 @@ void ProblemLoop::run() {
     if (!session_.flags.test) rooms_.report.close_window();
 }
 
+// The display hears of each change of state, so a page can offer the keys that fit; on the
+// menu it also hears where the selection is, to turn a click on a line into keys, and in an
+// answer whether the cursor is below the answer line.
+void ProblemLoop::tell_screen() {
+    static constexpr std::pair<LoopState, const char*> kNames[] = {
+        {LoopState::menu, "menu"},
+        {LoopState::editing, "editing"},
+        {LoopState::report, "report"},
+        {LoopState::graded_twice, "graded_twice"},
+        {LoopState::feedback, "feedback"},
+        {LoopState::calculator, "calculator"},
+        {LoopState::multiple_choice, "multiple_choice"},
+        {LoopState::selective_choice, "selective_choice"},
+        {LoopState::confirm_end, "confirm_end"},
+    };
+    std::string what;
+    for (const auto& [state, name] : kNames) {
+        if (state == session_.loop_state) what = name;
+    }
+    if (session_.loop_state == LoopState::menu) {
+        what += " " + std::to_string(rooms_.menu.selected_entry()) + " " +
+                std::to_string(rooms_.menu.first_visible_entry()) + " " +
+                std::to_string(rooms_.menu.tutorial_list().size());
+    }
+    if (session_.loop_state == LoopState::editing) {
+        what += rooms_.editor.cursor_in_answer() ? " answer" : " work";
+    }
+    if (what == told_screen_) return;
+    told_screen_ = what;
+    session_.platform.tell_screen(what);
+}
+
 bool ProblemLoop::turn(int key) {
     for (const StateEntry& entry : kStateTable) {
         if (entry.state == session_.loop_state) {
@@ -85,6 +120,7 @@ bool ProblemLoop::turn(int key) {
             break;
         }
     }
+    tell_screen();
     return !leave_loop_;
 }
 

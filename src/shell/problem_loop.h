@@ -55,6 +55,8 @@ private:
     };
     static const StateEntry kStateTable[];
 
+    void tell_screen();
+
     void menu_key(int key);
     void editing_key(int key);
     void report_key(int key);
@@ -90,6 +92,7 @@ private:
     graphics::WindowHolder graded_twice_box_;
     graphics::WindowHolder end_question_box_;
     LoopState state_before_question_ = LoopState::editing;
+    std::string told_screen_;  // what the display was last told the screen waits for
 };
 
 }  // namespace qx::shell

@@ -12,10 +12,9 @@ namespace {
 
 namespace layout = lang::store_layout;
 
-// The caret key types the division sign (0x5E shows as it), so the prompt says how a power is
-// typed instead.
+// The caret starts a power; the division sign (0x5E shows as it) has a key of its own.
 constexpr const char* kAnswerLineStatus =
-    " Put your answer below the line.  Power: Ctrl+E or Ctrl+\xEE.  Caret: \x5E";
+    " Put your answer below the line.  Power: Caret or Ctrl+E.  Ctrl+D: \x5E";
 
 constexpr const char* kEndQuestionText =
     "End the test now?\rY: end it and see the report.\rAny other key: back to the problem.";

@@ -65,6 +65,7 @@ void TutorialMenu::show_title_screen() {
         column = kBannerColumn;
         draw_text(screen_, row, column, kBannerLines[i], 1, 0);
     }
+    session_.platform.tell_screen("title");
     screen_.wait_key();
 }
 

@@ -47,6 +47,7 @@ const TemplateCase kTemplates[] = {
     {"radical_at_sign", "\"@\"", "\"3\"", 2, root("3")},
     {"exponent", "\"x\" ctrl+up", "\"2\"", 2, "x" + sup("2")},
     {"exponent_ctrl_e", "\"x\" ctrl+e", "\"n\"", 2, "x" + sup("n")},
+    {"exponent_caret", "\"x^\"", "\"2\"", 2, "x" + sup("2")},
     {"matrix", "F5", "\"1\" Down \"2\"", 2, matrix_of("1\x0D" "2", '(', ')')},
     {"system", "shift+F2", "\"x=1\" Down \"y=2\"", 2,
      code(MT_BRACE_OPEN) + code(MT_MATRIX_OPEN) + "x=1\x0D" "y=2" + code(MT_MATRIX_CLOSE) +
@@ -63,6 +64,14 @@ const TemplateCase kTemplates[] = {
 
 INSTANTIATE_TEST_SUITE_P(Templates, TemplateTest, ::testing::ValuesIn(kTemplates),
                          [](const auto& instance) { return std::string(instance.param.name); });
+
+// The caret is taken by the power, so the division sign that shares its code has Ctrl+D.
+TEST(DivisionSign, TypedByCtrlD) {
+    EditorHarness h("y=");
+    h.run("Down End \"6\" ctrl+d \"3\"");
+    EXPECT_EQ(h.text(), kAnswerLine + std::string("y=6") + code(MT_DIVISION_SIGN) + "3");
+    EXPECT_EQ(h.alerts(), 0);
+}
 
 // Matrices typed cell by cell: Tab adds a cell to the cursor's row, Enter a row, both refused
 // where a cell or row cannot go.

@@ -128,13 +128,13 @@ TEST(Grading, NothingBelowTheLineIsNotGraded) {
     }
 }
 
-// "^" types the division sign, so both status lines of a free response say how a power is typed.
+// Both status lines of a free response say how a power is typed, and the second how "÷" is.
 TEST(Grading, StatusLinesTellHowAPowerIsTyped) {
     SessionFixture f;
     f.begin({ProblemSpec{}});
-    EXPECT_EQ(f.screen().status_text(), "Put work above the line, put answer below the line.  Power: Ctrl+E");
+    EXPECT_EQ(f.screen().status_text(), "Put work above the line, put answer below the line.  Power: Caret or Ctrl+E");
     f.keys({'x'});
-    EXPECT_EQ(f.screen().status_text(), " Put your answer below the line.  Power: Ctrl+E or Ctrl+\xEE.  Caret: ^");
+    EXPECT_EQ(f.screen().status_text(), " Put your answer below the line.  Power: Caret or Ctrl+E.  Ctrl+D: ^");
 }
 
 // Down, or Right over the answer line, from the work area goes after the prompt, so what is
@@ -185,7 +185,7 @@ TEST(Grading, AProblemTextPausesUntilItsFirstCheck) {
     untried.begin({ProblemSpec{.text1 = paused}});
     EXPECT_EQ(untried.session().loop_state(), LoopState::editing);
     EXPECT_EQ(untried.response(), "\x80x =");
-    EXPECT_EQ(untried.screen().status_text(), "Put work above the line, put answer below the line.  Power: Ctrl+E");
+    EXPECT_EQ(untried.screen().status_text(), "Put work above the line, put answer below the line.  Power: Caret or Ctrl+E");
 
     SessionFixture tried;
     EXPECT_NO_THROW(tried.begin({ProblemSpec{.text1 = paused, .response = kTypedAnswer, .score = 0, .tries = 1}}));

@@ -303,21 +303,128 @@ test('a course loaded from its file alone is indexed and starts under its own na
   assert.deepEqual(errors, []);
 });
 
-test('the screen is scaled by the largest whole number that fits', async () => {
+// The screen's box on the page, whether the page is wider than the window, and its filter.
+async function layout(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    const root = document.documentElement;
+    const controls = document.getElementById('controls').getBoundingClientRect();
+    return { left: box.left, top: box.top, width: box.width, height: box.height,
+             overflow: root.scrollWidth > root.clientWidth,
+             controlsInside: controls.left >= 0 && controls.right <= root.clientWidth,
+             smooth: document.getElementById('screen').classList.contains('smooth') };
+  });
+}
+
+test('the screen fills the window in its own shape, with the controls in reach', async () => {
   const { page } = await openPage('fresh');
-  for (const [width, height, scale] of [[1300, 1100, 2], [1000, 700, 1], [2000, 1600, 3]]) {
+  // Width, height, the least scale, and whether a whole factor (sharp pixels) is expected.
+  for (const [width, height, least, sharp] of [[1920, 969, 1.6, true], [390, 844, 0.6, false],
+                                               [844, 390, 0.6, false], [320, 568, 0.49, false],
+                                               [1300, 1100, 2, true]]) {
     await page.setViewportSize({ width, height });
-    // The page fits the screen again when its resize event comes.
-    const shown = await page.waitForFunction(expected => {
-      const box = document.getElementById('screen').getBoundingClientRect();
-      return box.width === expected[0] && box.height === expected[1] && [box.width, box.height];
-    }, [640 * scale, 480 * scale], { timeout: 5000 }).then(handle => handle.jsonValue(),
-                                                           () => page.evaluate(() => {
-      const box = document.getElementById('screen').getBoundingClientRect();
-      return [box.width, box.height];
-    }));
-    assert.deepEqual(shown, [640 * scale, 480 * scale], `${width}x${height}`);
+    await page.waitForFunction(w => document.documentElement.clientWidth === w, width);
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    const shown = await layout(page);
+    const label = `${width}x${height}: ${JSON.stringify(shown)}`;
+    assert.ok(shown.width >= 640 * least, label);
+    assert.ok(Math.abs(shown.width * 3 - shown.height * 4) < 1, label);
+    assert.ok(shown.left >= 0 && shown.top >= 0 && shown.left + shown.width <= width &&
+              shown.top + shown.height <= height, `the whole screen is in view at ${label}`);
+    assert.ok(!shown.overflow && shown.controlsInside, `nothing overflows at ${label}`);
+    assert.equal(shown.smooth, !sharp, label);
   }
+  await page.setViewportSize({ width: 1280, height: 720 });
+});
+
+// Frames drawn in two seconds of the page left alone.
+async function idleFrames(page) {
+  return page.evaluate(async () => {
+    const start = Module.qxFramesDrawn;
+    await new Promise(resolve => setTimeout(resolve, 2000));
+    return Module.qxFramesDrawn - start;
+  });
+}
+
+test('the idle page draws only what changes: next to nothing on the menu and in a problem', async () => {
+  const { page } = await openPage('fresh');
+  await page.keyboard.press('Enter');
+  await settle(page, 1);
+  assert.ok(await idleFrames(page) <= 6, 'the menu');
+  await page.keyboard.press('Enter');
+  await settle(page, 2);
+  assert.ok(await idleFrames(page) <= 10, 'a problem with its blinking cursor');
+});
+
+test('the caret types a power and Ctrl+D the division sign, as natively', async () => {
+  const script = readScript('caret');
+  const folder = workingFolder(script.name);
+  assert.equal(runNative(folder, script).status, 0);
+  const { page, errors } = await openPage('fresh');
+  await playOnPage(page, script, folder);
+  assert.deepEqual(errors, []);
+});
+
+// Runs `act` (clicks on the page) and waits until the program has dealt with the keys it sent:
+// a click may send several, so the program must stay settled, drawing nothing, for a while.
+async function afterClicks(page, act) {
+  const before = await page.evaluate(() => Module.qxKeysTaken);
+  await act();
+  await page.waitForFunction(count => Module.qxKeysTaken > count && Module.qxSettled, before,
+                             { timeout: SETTLE_MS });
+  const stillness = () => page.evaluate(() => [Module.qxFramesDrawn, Module.qxKeysTaken]);
+  for (const deadline = Date.now() + SETTLE_MS; Date.now() < deadline;) {
+    const seen = await stillness();
+    await new Promise(resolve => setTimeout(resolve, 300));
+    const now = await stillness();
+    if (now[0] === seen[0] && now[1] === seen[1] && await page.evaluate(() => Module.qxSettled)) {
+      return;
+    }
+  }
+  assert.fail('the program did not settle after the click');
+}
+
+test('a tutorial worked by clicks on the buttons and the screen is graded as by keys', async () => {
+  const script = readScript('clicked');
+  const folder = workingFolder(script.name);
+  assert.equal(runNative(folder, script).status, 0);
+  const { page, errors } = await openPage('fresh');
+  await page.setViewportSize({ width: 1000, height: 900 });
+  const shot = name => compareShot(page, join(folder, script.name, name + '.png'), `clicked ${name}`);
+  const screen = page.locator('#screen');
+  const button = name => page.getByRole('button', { name, exact: true });
+  // A screen point given in its own pixels, wherever the page has put and scaled it.
+  const at = async (x, y) => {
+    const box = await screen.boundingBox();
+    return { position: { x: x * box.width / 640, y: y * box.height / 480 } };
+  };
+
+  await afterClicks(page, async () => screen.click(await at(320, 240)));
+  await afterClicks(page, async () => screen.click(await at(100, 83)));  // the second line
+  await shot('problem');
+  assert.match(await button('Check').getAttribute('title'), /Ctrl\+End/);
+  await afterClicks(page, async () => screen.click(await at(320, 300)));
+  await afterClicks(page, () => page.keyboard.press('3'));
+  await afterClicks(page, () => button('Check').click());
+  await shot('graded');
+  await afterClicks(page, () => button('Continue').click());
+  await shot('returned');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  await afterClicks(page, () => button('Finish').click());
+  await shot('report');
+  assert.deepEqual(errors, []);
+});
+
+test('what is typed into the field a touch keyboard fills reaches the tutor', async () => {
+  const { page, errors } = await openPage('fresh');
+  await page.evaluate(() => { document.getElementById('typing').hidden = false; });
+  await page.focus('#typing');
+  for (const press of ['Enter', 'Enter', 'ArrowDown']) await page.keyboard.press(press);
+  await page.keyboard.type('3');
+  await settle(page, 4);
+  assert.equal(await page.evaluate(() => Module.qxScreen), 'editing answer');
+  assert.equal(await page.inputValue('#typing'), '', 'the field passes on what it is given');
+  assert.deepEqual(errors, []);
 });
 
 test('a test handed out as a file is sat on the page, its result kept in the browser', async () => {
