@@ -166,6 +166,7 @@ std::string number_text(double value) {
 
 bool sameantideriv(FormulaContext& context, RandomGenerator& random, std::string_view first,
                    std::string_view second) {
+    const ComparedFactorials wide_factorials(context);
     const std::optional<std::string_view> a = equivalence::working_view(first, kFormulaBuffer);
     const std::optional<std::string_view> b = equivalence::working_view(second, kFormulaBuffer);
     if (!a || !b) return false;
