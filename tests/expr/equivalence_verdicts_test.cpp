@@ -185,12 +185,14 @@ TEST(EquivalenceVerdicts, ComparisonsTakeFactorialsBeyondThirteen) {
         {FRAC("(2n+14)" FACT, "(2n+13)" FACT), "2n+14", true},
     });
     expect_random_verdicts(samefactors, {
-        {"(n+1)(n+20)" FACT, "(n+20)" FACT "(n+1)", true},
+        {"(n+1)(n+20)" FACT, "(n+20)" FACT "*(n+1)", true},
         {"(n+1)(n+20)" FACT, "n(n+20)" FACT "+(n+20)" FACT, false},
     });
     expect_random_verdicts(sameantideriv, {
         {FRAC("(n+20)" FACT, "(n+19)" FACT) "+C", "n+25", true},
         {FRAC("(n+20)" FACT, "(n+19)" FACT), "2n", false},
+        {FRAC("(n+2)" FACT, "(n+1)" FACT) "+C", "n+5", true},
+        {"n" FACT "+k", FRAC("(n+1)" FACT, "n+1"), true},
     });
     expect_random_verdicts(samelist, {
         {FRAC("(n+20)" FACT, "(n+19)" FACT) ", 1", "1, n+20", true},
