@@ -95,6 +95,14 @@ void square_points(double* out, const double* left, const double*, int count) {
     }
 }
 
+// The factorial as the comparisons take it, to 170! (the loop of the kind table stops at 13!).
+void compared_factorial_points(double* out, const double* left, const double*, int count) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        const double x = left[i];
+        out[i] = std::isnan(x) ? x : settled(arithmetic::factorial(x, FactorialRange::compared));
+    }
+}
+
 using LoopTable = std::array<PointLoop, 256>;
 
 template <std::size_t kStride, NodeKind... kKinds>
@@ -119,15 +127,17 @@ PointLoop lane_loop(NodeKind kind) {
     return code < kPointLoops<1>.size() ? kPointLoops<1>[code] : nullptr;
 }
 
-PointLoop number_loop(NodeKind kind, double number = 0.0) {
+PointLoop number_loop(NodeKind kind, double number = 0.0, FactorialRange factorials = FactorialRange::evaluated) {
     if (kind == NodeKind::power && number == 2.0) return &square_points;
+    if (kind == NodeKind::factorial && factorials == FactorialRange::compared) return &compared_factorial_points;
     const auto code = static_cast<std::size_t>(kind);
     return code < kPointLoops<0>.size() ? kPointLoops<0>[code] : nullptr;
 }
 
 }  // namespace
 
-bool CompiledFormula::compile(const ExprNode& root) {
+bool CompiledFormula::compile(const ExprNode& root, FactorialRange factorials) {
+    factorials_ = factorials;
     step_count_ = 0;
     slots_read_ = 0;
     never_defined_ = false;
@@ -144,8 +154,8 @@ bool CompiledFormula::fold(const Step& step) {
     if (last.op != Op::push_number) return false;
     double result;
     switch (step.op) {
-        case Op::apply_function: result = compute_node(step.kind, last.number, kNoRightOperand); break;
-        case Op::with_number: result = compute_node(step.kind, last.number, step.number); break;
+        case Op::apply_function: result = compute_node(step.kind, last.number, kNoRightOperand, factorials_); break;
+        case Op::with_number: result = compute_node(step.kind, last.number, step.number, factorials_); break;
         case Op::with_stacked: {
             const Step right = last;
             --step_count_;
@@ -211,7 +221,7 @@ bool CompiledFormula::append(const ExprNode& node) {
         if (!node.left || node.right) return false;
         holds_factorial_ = holds_factorial_ || node.kind == NodeKind::factorial;
         // A code between the functions' that names none is left to the tree walk.
-        const PointLoop loop = number_loop(node.kind);
+        const PointLoop loop = number_loop(node.kind, 0.0, factorials_);
         if (!loop || !append(*node.left)) return false;
         return add({Op::apply_function, node.kind, loop, -1, 0.0, -1});
     }

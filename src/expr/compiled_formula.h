@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "expr/expr_node.h"
+#include "expr/formula_context.h"
 
 namespace qx::expr {
 
@@ -43,8 +44,9 @@ public:
 
     // Makes these the steps of the tree. False when the tree holds what only the tree walk
     // evaluates (an integral, a node without its operands) or needs more steps than a formula
-    // keeps; the steps are then not to be used.
-    bool compile(const ExprNode& root);
+    // keeps; the steps are then not to be used. The factorials have values as far as
+    // `factorials` reaches, as under a context set so.
+    bool compile(const ExprNode& root, FactorialRange factorials = FactorialRange::evaluated);
 
     // The formula's values at the points of the block.
     void evaluate(const PointBlock& points, PointValues& out) const;
@@ -102,6 +104,7 @@ private:
     // A part without formula variables has no value: then no point has one.
     bool never_defined_ = false;
     bool holds_factorial_ = false;
+    FactorialRange factorials_ = FactorialRange::evaluated;
 };
 
 }  // namespace qx::expr

@@ -39,7 +39,9 @@ constexpr std::array<double, 32> kReferencePoints = {
     -7.3,   0.031,  -0.029, 14.2, -15.7, 0.0073, -0.0069, 33.0, -37.0,   0.0013,  -0.0011,
     77.0,   -83.0,  0.00017, -0.00013, 160.0, -170.0, 420.0, -440.0, 1000.0, -1000.0};
 constexpr double kLetterSpread = 1.0 / 64;
-// Formulas with a factorial have values at whole numbers only: every letter the same one.
+// Formulas with a factorial mean what they say at whole numbers only (3.7! is taken as 3!, so
+// n! − (n+1)!/(n+1) is not 0 at 0.37): their difference is taken there, every letter the same
+// whole number, as sameexpres compares them there.
 constexpr std::array<double, 6> kWholeReferencePoints = {1, 2, 3, 4, 5, 6};
 constexpr double kModerateSize = 1e3;
 
@@ -118,8 +120,14 @@ std::optional<double> value_at(FormulaContext& context, ExprNode& tree) {
     return value;
 }
 
-// first − second at the reference points (or, failing them, at whole numbers): at the first
-// point where both values are of moderate size, else where they are smallest.
+bool holds_factorial(const ExprNode* node) {
+    if (!node) return false;
+    return node->kind == NodeKind::factorial || holds_factorial(node->left.get()) || holds_factorial(node->right.get());
+}
+
+// first − second at the reference points (or, failing them or for formulas with a factorial,
+// at whole numbers): at the first point where both values are of moderate size, else where
+// they are smallest.
 std::optional<double> difference_of(FormulaContext& context, ExprNode& first, ExprNode& second) {
     std::optional<double> difference;
     double smallest_size = std::numeric_limits<double>::infinity();
@@ -136,9 +144,11 @@ std::optional<double> difference_of(FormulaContext& context, ExprNode& first, Ex
         }
         return size <= kModerateSize;
     };
-    for (double point : kReferencePoints)
-        if (try_point(point, kLetterSpread)) return difference;
-    if (difference) return difference;
+    if (!holds_factorial(&first) && !holds_factorial(&second)) {
+        for (double point : kReferencePoints)
+            if (try_point(point, kLetterSpread)) return difference;
+        if (difference) return difference;
+    }
     for (double point : kWholeReferencePoints)
         if (try_point(point, 0.0)) return difference;
     return difference;
@@ -166,6 +176,7 @@ std::string number_text(double value) {
 
 bool sameantideriv(FormulaContext& context, RandomGenerator& random, std::string_view first,
                    std::string_view second) {
+    const ComparedFactorials wide_factorials(context);
     const std::optional<std::string_view> a = equivalence::working_view(first, kFormulaBuffer);
     const std::optional<std::string_view> b = equivalence::working_view(second, kFormulaBuffer);
     if (!a || !b) return false;

@@ -152,6 +152,7 @@ bool same_tree(const ExprNode* a, const ExprNode* b) {
 
 bool samefactors(FormulaContext& context, RandomGenerator& random, std::string_view first,
                  std::string_view second) {
+    const ComparedFactorials wide_factorials(context);
     if (!sameexpres(context, random, first, second)) return false;
     NodePool pool;
     std::optional<ParsedPair> pair = parse_pair(context, first, second, kFormulaBuffer, pool);

@@ -83,11 +83,12 @@ bool sample_reals(FormulaContext& context, const ParsedPair& pair, SampleTally& 
 }  // namespace
 
 bool sameexpres(FormulaContext& context, RandomGenerator&, std::string_view first, std::string_view second) {
+    const ComparedFactorials wide_factorials(context);
     NodePool pool;
     std::optional<ParsedPair> pair = parse_pair(context, first, second, kFormulaBuffer, pool);
     if (!pair) return false;
     equivalence::CompiledPair compiled;
-    compile_pair(*pair, compiled);
+    compile_pair(context, *pair, compiled);
     SampleTally tally;
     const bool sampled = holds_factorial(pair->first) || holds_factorial(pair->second)
                              ? sample_whole_numbers(context, *pair, tally)

@@ -30,7 +30,7 @@ void evaluate_node(FormulaContext& context, ExprNode& node) {
     } else {
         const double x = node.left ? node_value(context, *node.left) : 0.0;
         const double y = node.right ? node_value(context, *node.right) : 0.0;
-        result = compute_node(node.kind, x, y);
+        result = compute_node(node.kind, x, y, context.factorials);
     }
     // An infinite or invalid result has no value either, whatever produced it.
     if (!std::isfinite(result)) {

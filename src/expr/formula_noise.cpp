@@ -164,7 +164,7 @@ public:
         const Operand x = node.left ? walk(*node.left) : Operand{};
         const Operand y = node.right ? walk(*node.right) : Operand{};
         if (x.lack != Lack::none || y.lack != Lack::none) return {0.0, 0.0, worse(x.lack, y.lack)};
-        const double result = compute_node(node.kind, x.value, y.value);
+        const double result = compute_node(node.kind, x.value, y.value, context_.factorials);
         if (!std::isfinite(result)) return {0.0, 0.0, lack_of(node.kind, x, y)};
         return {result, node_noise(node.kind, x, y, result), Lack::none, underflows(node.kind, x, y, result)};
     }

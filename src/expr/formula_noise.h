@@ -12,9 +12,10 @@ namespace qx::expr {
 
 // Why a formula has no value at a point. `domain`: it has none in mathematics either (the root
 // of a negative number, the logarithm of a negative number or of 0, a division by 0, arcsin 2).
-// `limit`: only the arithmetic stops (an overflow, exp beyond 100, a factorial beyond 13, a
-// divisor or a logarithm's argument below 1e-6 but not 0, a pole of tan x, or an argument within
-// its rounding noise of the edge of the domain); a mathematician would give it a value there.
+// `limit`: only the arithmetic stops (an overflow, exp beyond 100, a factorial beyond its
+// range, a divisor or a logarithm's argument below 1e-6 but not 0, a pole of tan x, or an
+// argument within its rounding noise of the edge of the domain); a mathematician would give it
+// a value there.
 enum class Lack : std::uint8_t { none, domain, limit };
 
 struct PointEstimate {

@@ -127,9 +127,9 @@ std::optional<ParsedPair> parse_pair(FormulaContext& context, std::string_view f
     return pair;
 }
 
-void compile_pair(ParsedPair& pair, CompiledPair& compiled) {
-    pair.first.steps = compiled.first.compile(*pair.first.tree) ? &compiled.first : nullptr;
-    pair.second.steps = compiled.second.compile(*pair.second.tree) ? &compiled.second : nullptr;
+void compile_pair(const FormulaContext& context, ParsedPair& pair, CompiledPair& compiled) {
+    pair.first.steps = compiled.first.compile(*pair.first.tree, context.factorials) ? &compiled.first : nullptr;
+    pair.second.steps = compiled.second.compile(*pair.second.tree, context.factorials) ? &compiled.second : nullptr;
     std::uint32_t read = 0;
     if (pair.first.steps) read |= pair.first.steps->slots_read();
     if (pair.second.steps) read |= pair.second.steps->slots_read();

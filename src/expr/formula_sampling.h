@@ -50,8 +50,9 @@ struct CompiledPair {
 };
 
 // Compiles the pair's formulas into `compiled`, which must outlive the pair's sampling; a
-// formula that does not compile is sampled through its tree.
-void compile_pair(ParsedPair& pair, CompiledPair& compiled);
+// formula that does not compile is sampled through its tree. The steps' factorials reach as far
+// as the context's.
+void compile_pair(const FormulaContext& context, ParsedPair& pair, CompiledPair& compiled);
 
 // What the test points showed.
 struct SampleTally {

@@ -8,13 +8,13 @@
 #include <limits>
 
 #include "expr/expr_node.h"
+#include "expr/formula_context.h"
 
 namespace qx::expr {
 
 namespace arithmetic {
 
 constexpr double kSmallest = 1e-6;  // smallest divisor, log argument, cosine under tan ...
-constexpr double kLargestFactorial = 13.0;
 constexpr double kLargestExp = 100.0;
 constexpr double kPowerGuardOffset = 0.01;
 constexpr double kPowerGuardLimit = 8.98846567431158e307;
@@ -30,8 +30,8 @@ inline Result divide(double x, double y) {
     return x / y;
 }
 
-inline Result factorial(double x) {
-    if (x < 0.0 || x > kLargestFactorial) return kNoValue;
+inline Result factorial(double x, FactorialRange range) {
+    if (x < 0.0 || x > largest_factorial(range)) return kNoValue;
     double product = 1.0;
     for (int k = 2; k <= static_cast<int>(x); ++k) product *= k;
     return product;
@@ -85,14 +85,15 @@ inline Result reciprocal_arc(double x, double (*arc_function)(double)) {
 
 // The value of a node of an operator or function kind from its operands' values (the right
 // operand 0 for a function), or NaN where it has none. The result may also be infinite.
-[[gnu::always_inline]] inline double compute_node(NodeKind kind, double x, double y) {
+[[gnu::always_inline]] inline double compute_node(NodeKind kind, double x, double y,
+                                                  FactorialRange factorials = FactorialRange::evaluated) {
     using namespace arithmetic;
     switch (kind) {
         case NodeKind::sum: return x + y;
         case NodeKind::difference: return x - y;
         case NodeKind::product: return x * y;
         case NodeKind::quotient: return divide(x, y);
-        case NodeKind::factorial: return factorial(x);
+        case NodeKind::factorial: return factorial(x, factorials);
         case NodeKind::absolute_value: return std::fabs(x);
         case NodeKind::power: return power(x, y);
         case NodeKind::square_root:

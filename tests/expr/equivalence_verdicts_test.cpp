@@ -173,6 +173,39 @@ TEST(EquivalenceVerdicts, SameexpresComparesFactorialsAtWholeNumbers) {
     });
 }
 
+// Inside the comparisons a factorial has values up to 170!, so formulas whose factorials are all
+// of arguments above 13 have test points; `evaluate` keeps its limit of 13! after a comparison.
+TEST(EquivalenceVerdicts, ComparisonsTakeFactorialsBeyondThirteen) {
+    expect_random_verdicts(sameexpres, {
+        {FRAC("(n+20)" FACT, "(n+19)" FACT), "n+20", true},
+        {FRAC("(n+20)" FACT, "(n+19)" FACT), "n+19", false},
+        {FRAC("(n+30)" FACT, "(n+28)" FACT), "(n+29)(n+30)", true},
+        {"(n+15)" FACT, "(n+15)(n+14)" FACT, true},
+        {"(n+15)" FACT, "(n+16)" FACT, false},
+        {FRAC("(2n+14)" FACT, "(2n+13)" FACT), "2n+14", true},
+    });
+    expect_random_verdicts(samefactors, {
+        {"(n+1)(n+20)" FACT, "(n+20)" FACT "*(n+1)", true},
+        {"(n+1)(n+20)" FACT, "n(n+20)" FACT "+(n+20)" FACT, false},
+    });
+    expect_random_verdicts(sameantideriv, {
+        {FRAC("(n+20)" FACT, "(n+19)" FACT) "+C", "n+25", true},
+        {FRAC("(n+20)" FACT, "(n+19)" FACT), "2n", false},
+        {FRAC("(n+2)" FACT, "(n+1)" FACT) "+C", "n+5", true},
+        {"n" FACT "+k", FRAC("(n+1)" FACT, "n+1"), true},
+    });
+    expect_random_verdicts(samelist, {
+        {FRAC("(n+20)" FACT, "(n+19)" FACT) ", 1", "1, n+20", true},
+        {FRAC("(n+20)" FACT, "(n+19)" FACT) ", 1", "1, n+19", false},
+    });
+    FormulaContext context;
+    RandomGenerator random;
+    EXPECT_TRUE(sameexpres(context, random, "14" FACT, "87178291200"));
+    std::string binding;
+    evaluate_formula(context, "14" FACT, binding);
+    EXPECT_TRUE(context.undefined);
+}
+
 TEST(EquivalenceVerdicts, Samedintegrals) {
     expect_random_verdicts(samedintegrals, {
         {INTEGRAL("2", "x" SUP "2" SUB "dx", "0"), FRAC("8", "3"), true},

@@ -158,7 +158,7 @@ TEST(FormulaSampling, BlocksCompareAsTheTreeWalkDoes) {
             std::optional<equivalence::ParsedPair> pair = equivalence::parse_pair(steps_context, first, second, 200, pool);
             if (!pair) continue;
             equivalence::CompiledPair compiled;
-            equivalence::compile_pair(*pair, compiled);
+            equivalence::compile_pair(steps_context, *pair, compiled);
             PointBlock block;
             equivalence::fill_from_table(steps_context, *pair, *table, 1.0, block);
             equivalence::SampleTally steps_tally;
