@@ -254,15 +254,6 @@ private:
     std::optional<platform::FileReplacement> replacement_;
 };
 
-std::string collection_time() {
-    const std::time_t now = static_cast<std::time_t>(clock_now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-    return text;
-}
-
 // Only a file that still holds what was recorded is marked: a test written to since (a
 // student still at it) keeps its header, and is named. The test's lock is held from that
 // reading to the marking; a test whose tutor holds it (a student sitting it) is named and
@@ -367,7 +358,7 @@ int run_collect(const Arguments& args) {
                       collection);
         }
     }
-    const std::string time = collection_time();
+    const std::string time = clock_now_text();
     const std::string csv = csv_text(collection.tests);
     std::optional<CsvFile> csv_file;
     if (const auto path = options->value("--csv")) csv_file.emplace(*path, csv);

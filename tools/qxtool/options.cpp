@@ -68,4 +68,13 @@ std::int64_t clock_now() {
                                         : static_cast<std::int64_t>(std::time(nullptr));
 }
 
+std::string clock_now_text() {
+    const std::time_t now = static_cast<std::time_t>(clock_now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
 }  // namespace qx::tool

@@ -40,5 +40,7 @@ std::string printable_message(std::string_view message);
 
 // Seconds since 1970: QX_CLOCK when set, else the system clock.
 std::int64_t clock_now();
+// That clock's time as the record and the gradebook write it: "YYYY-MM-DD HH:MM:SS", UTC.
+std::string clock_now_text();
 
 }  // namespace qx::tool

@@ -24,15 +24,6 @@ int usage() {
     return 2;
 }
 
-std::string now_text() {
-    const std::time_t now = static_cast<std::time_t>(clock_now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-    return text;
-}
-
 }  // namespace
 
 int run_reopen(const Arguments& args) {
@@ -52,7 +43,7 @@ int run_reopen(const Arguments& args) {
     header.set_mark(ended ? store::mark::kFinished : store::mark::kReady);
     store::write_state_header(file, header);
     file.release_lock();
-    const std::optional<std::string> record = note_in_record(path, reopened_line(test_id(header), now_text()));
+    const std::optional<std::string> record = note_in_record(path, reopened_line(test_id(header), clock_now_text()));
     std::printf("%s: the collected mark is cleared; the test is %s%s.\n", printable_message(path).c_str(),
                 ended ? "ended, to be collected again" : "open again",
                 record ? "; the teacher's record says so" : " (no teacher's record found)");
