@@ -118,6 +118,9 @@ public:
     void cursor_right();
     void cursor_up();
     void cursor_down();
+    // Moves the cursor to the allowed position nearest to a click on (row, column), in the
+    // cells' own rows and columns of the current window.
+    void place_cursor_at(int row, int column);
     void check_answer();
     void alert_signal();
 
