@@ -11,6 +11,12 @@ using namespace mathtext;
 
 namespace {
 
+// The cells of the editor's drawing, in pixels of the normal font (render_primitives.cpp):
+// a glyph at baseline row r and column c has its top left corner at (8 c, 9 (r - 1)) of the
+// window and is 18 pixels tall.
+constexpr int kCellWidth = 8;
+constexpr int kRowHeight = 9;
+
 // How far a click on (row, column) lies from the cursor position drawn at `cell`. A glyph at
 // baseline row r covers rows r - 1 and r, so a click on either is on its line; leaving the
 // line costs more than any distance along it, so the nearest line wins first.
@@ -41,6 +47,13 @@ void Editor::place_cursor_at(int row, int column) {
     if (best < 0) return;
     cursor_ = best;
     move_redraw(1);
+}
+
+void Editor::place_cursor_at_pixel(platform::PointerPosition at) {
+    const RenderWindow window = renderer_.window();
+    if (at.x < window.x1 || at.x >= window.x2 || at.y < window.y1 || at.y >= window.y2) return;
+    // The half row clicked: a glyph at baseline row r covers half rows r - 1 and r.
+    place_cursor_at((at.y - window.y1) / kRowHeight, (at.x - window.x1) / kCellWidth);
 }
 
 }  // namespace qx::editor

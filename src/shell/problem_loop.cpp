@@ -114,6 +114,11 @@ void ProblemLoop::tell_screen() {
 }
 
 bool ProblemLoop::turn(int key) {
+    // A click reaches only the states that place a cursor by it; elsewhere it is no key, so a
+    // click on the report or a message does not count as the key that leaves it.
+    const bool placing_cursor = session_.loop_state == LoopState::editing ||
+                                session_.loop_state == LoopState::calculator;
+    if (platform::is_pointer_key(key) && !placing_cursor) key = kNone;
     for (const StateEntry& entry : kStateTable) {
         if (entry.state == session_.loop_state) {
             (this->*entry.action)(key);

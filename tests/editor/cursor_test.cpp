@@ -166,5 +166,23 @@ TEST(CursorClicks, IntoAFraction) {
     });
 }
 
+// A click arrives as a pointer key holding the pixel: the cell under it is the window's
+// column (x - x1) / 8 and half row (y - y1) / 9; a click outside the window moves nothing.
+TEST(CursorClicks, APointerKeyClicksTheCellUnderItsPixel) {
+    EditorHarness h("", "", true);
+    h.run("\"a+\" F3 \"12\" Down \"3\" Right \"b\"");
+    const auto click = [&h](int x, int y) {
+        h.editor().handle_key(platform::pointer_key({x, y}));
+        h.expect_cursor_on_its_cell();
+        return h.editor().cursor();
+    };
+    const int x1 = kProblemWindow.x1, y1 = kProblemWindow.y1;
+    EXPECT_EQ(click(x1 + 5 * 8 + 3, y1 + 5 * 9 + 4), 9);  // the "3" of the denominator
+    EXPECT_EQ(click(x1 + 4 * 8, y1 + 2 * 9), 4);          // the "1" of the numerator
+    EXPECT_EQ(click(x1 - 1, y1 + 5 * 9), 4);              // left of the window
+    EXPECT_EQ(click(x1 + 7 * 8 + 7, y1 + 4 * 9 + 8), 11);  // the "b"
+    EXPECT_EQ(h.text(), "a+" + frac("12", "3") + "b");
+}
+
 }  // namespace
 }  // namespace qx::editor::testing
