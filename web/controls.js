@@ -111,8 +111,9 @@
   function refocus() { (touch ? typing : screen).focus(); }
 
   // --- The screen: a click on a menu line opens it, on a multiple choice's candidate chooses
-  // it, on a message goes on as a key does; in an answer or the calculator's input the tutor
-  // puts the cursor where the click is, told by a "Pointer" key whose code is the pixel. ---
+  // it, on a message goes on as a key does. In an answer or the calculator's input the tutor
+  // puts the cursor where the click is, and on a selective choice's answer grid shows the
+  // statement clicked, told by a "Pointer" key whose code is the pixel. ---
   const MENU_TOP = 56;        // the screen row where the first visible menu line starts
   const MENU_STEP = 18;       // screen rows from one menu line to the next
   const MENU_LINES = 23;      // menu lines on the screen at once
@@ -133,7 +134,7 @@
     press(KEYS.enter);
   }
 
-  function clickText(point) {
+  function clickAt(point) {
     const x = Math.min(639, Math.max(0, Math.floor(point.x)));
     const y = Math.min(479, Math.max(0, Math.floor(point.y)));
     press({ key: 'Pointer', code: x + ' ' + y });
@@ -143,7 +144,9 @@
     refocus();
     event.preventDefault();
     if (menu) clickMenu(screenPoint(event));
-    else if (state === 'editing' || state === 'calculator') clickText(screenPoint(event));
+    else if (['editing', 'calculator', 'selective_choice'].includes(state)) {
+      clickAt(screenPoint(event));
+    }
     else if (state === 'multiple_choice' && screenPoint(event).x >= CANDIDATE_LEFT) {
       press(KEYS.choose);
     }
