@@ -16,6 +16,10 @@ namespace {
 // window and is 18 pixels tall.
 constexpr int kCellWidth = 8;
 constexpr int kRowHeight = 9;
+// What one row off the clicked line costs: more than any line's width in columns.
+constexpr int kRowPenalty = 1000;
+// The colour type of a protected region's cells (the prompt), where the cursor never rests.
+constexpr int kProtectedColour = 5;
 
 // How far a click on (row, column) lies from the cursor position drawn at `cell`. A glyph at
 // baseline row r covers rows r - 1 and r, so a click on either is on its line; leaving the
@@ -24,7 +28,7 @@ int click_distance(const LayoutCell& cell, int row, int column) {
     const int above = cell.row - 1 - row;
     const int below = row - cell.row;
     const int rows_off = above > 0 ? above : below > 0 ? below : 0;
-    return rows_off * 1000 + std::abs(column - cell.column);
+    return rows_off * kRowPenalty + std::abs(column - cell.column);
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ void Editor::place_cursor_at(int row, int column) {
     int best = -1;
     int best_distance = std::numeric_limits<int>::max();
     for (int i = first; i <= length(); ++i) {
-        if (cell(i).colour == 5) continue;  // protected: the cursor never rests there
+        if (cell(i).colour == kProtectedColour) continue;
         const int distance = click_distance(cell(i), row, column);
         if (distance < best_distance) {
             best = i;
