@@ -76,14 +76,10 @@
   // What the screen waits for, and on the menu where its selection is.
   let state = 'start';
   let menu = null;
-  let work = false;  // in an answer, the cursor is above the answer line
-  let told = null;  // resolves when the tutor next says what its screen waits for
 
   function show(what) {
-    if (told) { told(); told = null; }
     const words = what.split(' ');
     state = words[0];
-    work = state === 'editing' && words[1] === 'work';
     menu = state === 'menu' ? { selected: +words[1], first: +words[2], count: +words[3] } : null;
     controls.replaceChildren();
     for (const names of ROWS[state] || []) {
@@ -115,7 +111,9 @@
   function refocus() { (touch ? typing : screen).focus(); }
 
   // --- The screen: a click on a menu line opens it, on a multiple choice's candidate chooses
-// it, on a message goes on as a key does. ---
+  // it, on a message goes on as a key does. In an answer or the calculator's input the tutor
+  // puts the cursor where the click is, and on a selective choice's answer grid shows the
+  // statement clicked, told by a "Pointer" key whose code is the pixel. ---
   const MENU_TOP = 56;        // the screen row where the first visible menu line starts
   const MENU_STEP = 18;       // screen rows from one menu line to the next
   const MENU_LINES = 23;      // menu lines on the screen at once
@@ -136,20 +134,19 @@
     press(KEYS.enter);
   }
 
-  // Down from the work area reaches the answer after the prompt; each Down is waited for.
-  async function goToAnswer() {
-    for (let i = 0; i < 60 && work; ++i) {
-      const heard = new Promise(resolve => { told = resolve; setTimeout(resolve, 200); });
-      press(KEYS.down);
-      await heard;
-    }
+  function clickAt(point) {
+    const x = Math.min(639, Math.max(0, Math.floor(point.x)));
+    const y = Math.min(479, Math.max(0, Math.floor(point.y)));
+    press({ key: 'Pointer', code: x + ' ' + y });
   }
 
   screen.addEventListener('pointerdown', event => {
     refocus();
     event.preventDefault();
     if (menu) clickMenu(screenPoint(event));
-    else if (work) goToAnswer();
+    else if (['editing', 'calculator', 'selective_choice'].includes(state)) {
+      clickAt(screenPoint(event));
+    }
     else if (state === 'multiple_choice' && screenPoint(event).x >= CANDIDATE_LEFT) {
       press(KEYS.choose);
     }

@@ -88,6 +88,10 @@ void Editor::edit_text(std::span<std::uint8_t> buffer) {
 
 void Editor::handle_key(int key) {
     key_ = key;
+    if (platform::is_pointer_key(key)) {
+        place_cursor_at_pixel(platform::pointer_position(key));
+        return;
+    }
     table_.call(key);
 }
 

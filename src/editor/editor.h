@@ -27,6 +27,7 @@
 #include "lang/variable_store.h"
 #include "mathtext/layout_cell.h"
 #include "mathtext/render.h"
+#include "platform/key_codes.h"
 
 namespace qx::editor {
 
@@ -118,6 +119,12 @@ public:
     void cursor_right();
     void cursor_up();
     void cursor_down();
+    // Moves the cursor to the allowed position nearest to a click on (row, column), in the
+    // cells' own rows and columns of the current window.
+    void place_cursor_at(int row, int column);
+    // The same for a click on a pixel of the screen (a pointer key); a click outside the
+    // current window is ignored.
+    void place_cursor_at_pixel(platform::PointerPosition at);
     void check_answer();
     void alert_signal();
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/vga.h"
+
 namespace qx::platform {
 
 constexpr int extended_key(int scan_code) { return -scan_code; }
@@ -82,6 +84,23 @@ inline constexpr int kCtrlPgUp = extended_key(132);
 inline constexpr int kCtrlUp = extended_key(141);
 inline constexpr int kCtrlDown = extended_key(145);
 }  // namespace keys
+
+// A click or tap on the screen travels in the key queue as one code above every key's, so it
+// reaches the program in its place among the keys; the code holds the pixel clicked, (x, y)
+// of the 640 by 480 screen.
+struct PointerPosition {
+    int x = 0, y = 0;
+};
+inline constexpr int kPointerFirst = 0x10000;
+constexpr int pointer_key(PointerPosition at) {
+    return kPointerFirst + at.y * kScreenWidth + at.x;
+}
+constexpr bool is_pointer_key(int key) {
+    return key >= kPointerFirst && key < kPointerFirst + kScreenWidth * kScreenHeight;
+}
+constexpr PointerPosition pointer_position(int key) {
+    return {(key - kPointerFirst) % kScreenWidth, (key - kPointerFirst) / kScreenWidth};
+}
 
 // Ctrl with a letter (either case) gives 1..26.
 std::optional<int> ctrl_letter_key(char letter);

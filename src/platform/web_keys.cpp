@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/desktop_keys.h"
+#include "platform/key_codes.h"
 
 namespace qx::platform {
 namespace {
@@ -64,9 +65,29 @@ char chord_character(const WebKeyEvent& event) {
     return 0;
 }
 
+// "X Y" in pixels of the screen; none when it is not two numbers on the screen.
+std::optional<int> pointer_code(std::string_view position) {
+    int numbers[2] = {0, 0};
+    int which = 0;
+    for (const char ch : position) {
+        if (ch == ' ' && which == 0) {
+            which = 1;
+        } else if (ch >= '0' && ch <= '9' && numbers[which] < 10000) {
+            numbers[which] = numbers[which] * 10 + (ch - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (which != 1 || numbers[0] >= kScreenWidth || numbers[1] >= kScreenHeight) {
+        return std::nullopt;
+    }
+    return pointer_key({numbers[0], numbers[1]});
+}
+
 }  // namespace
 
 std::optional<int> key_for_web_event(const WebKeyEvent& event) {
+    if (event.key == kPointerKeyName) return pointer_code(event.code);
     const Modifier modifier = modifier_of(event);
     for (const WebEditingKey& entry : kEditingKeys) {
         if (entry.name == event.key) return editing_key_code(entry.key, modifier);

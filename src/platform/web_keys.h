@@ -17,6 +17,10 @@ struct WebKeyEvent {
     bool alt = false;
 };
 
+// The page hands on a click or tap on the screen as a key event of its own: this key, with
+// the pixel clicked as its code, "X Y" (see pointer_key).
+inline constexpr std::string_view kPointerKeyName = "Pointer";
+
 // The code a key press gives, the same as the window gives for that key, or none when the key
 // gives no code of its own (a modifier alone, a key the tutor does not use).
 std::optional<int> key_for_web_event(const WebKeyEvent& event);

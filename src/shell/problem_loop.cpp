@@ -114,6 +114,12 @@ void ProblemLoop::tell_screen() {
 }
 
 bool ProblemLoop::turn(int key) {
+    // A click reaches only the states that place a cursor or a statement by it; elsewhere it is no key, so a
+    // click on the report or a message does not count as the key that leaves it.
+    const bool takes_clicks = session_.loop_state == LoopState::editing ||
+                              session_.loop_state == LoopState::calculator ||
+                              session_.loop_state == LoopState::selective_choice;
+    if (platform::is_pointer_key(key) && !takes_clicks) key = kNone;
     for (const StateEntry& entry : kStateTable) {
         if (entry.state == session_.loop_state) {
             (this->*entry.action)(key);
@@ -223,6 +229,10 @@ void ProblemLoop::confirm_end_key(int key) {
 }
 
 void ProblemLoop::selective_choice_key(int key) {
+    if (platform::is_pointer_key(key)) {
+        rooms_.selective_choice.click(platform::pointer_position(key));
+        return;
+    }
     if (common_choice_key(key)) return;
     switch (key) {
         case 'y':

@@ -2,6 +2,8 @@
 // that shows the five judgements so far.
 #include "shell/selective_choice.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 #include "shell/problem_drawing.h"
 #include "shell/problem_saving.h"
@@ -23,6 +25,9 @@ constexpr int kGridLeft = 492, kGridTop = 351, kGridRight = 570, kGridBottom = 3
 constexpr int kGridNumberLine = 40, kGridAnswerLine = 42;
 constexpr int kGridFirstColumn = 62, kGridColumnStep = 2;
 constexpr int kRightColumn = 40;
+// Each statement's number and judgement stand in one column of the grid, this many pixels
+// wide, the first beginning at the frame's left side.
+constexpr int kGridPixelsPerStatement = 8 * kGridColumnStep;
 
 // The response padded with blanks to five judgements.
 std::string judgements(std::string_view response) {
@@ -76,6 +81,16 @@ void SelectiveChoiceScreen::next_statement() {
     draw_text(screen_, row, column, block_.text(kStatementTexts[choice_cursor_]), kRightColumn, 0);
     draw_answer_grid();
     session_.loop_state = graded_twice_in_test(session_) ? LoopState::graded_twice : LoopState::selective_choice;
+}
+
+void SelectiveChoiceScreen::click(platform::PointerPosition at) {
+    const graphics::Window& window = *screen_.problem_window();
+    const int x = at.x - window.x1, y = at.y - window.y1;
+    if (x < kGridLeft || x > kGridRight || y < kGridTop || y > kGridBottom) return;
+    const int statement = std::min((x - kGridLeft) / kGridPixelsPerStatement, kStatements - 1);
+    if (statement == choice_cursor_) return;
+    choice_cursor_ = (statement + kStatements - 1) % kStatements;
+    next_statement();
 }
 
 void SelectiveChoiceScreen::answer_true() { judge('Y'); }

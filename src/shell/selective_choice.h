@@ -2,6 +2,7 @@
 // answer grid that shows the five judgements so far.
 #pragma once
 
+#include "platform/key_codes.h"
 #include "shell/grading.h"
 #include "shell/session_context.h"
 
@@ -16,6 +17,9 @@ public:
     // judgements.
     void show();
     void next_statement();
+    // A click on the answer grid: the statement whose number or judgement was clicked is
+    // shown, as Next statement would reach it; a click elsewhere does nothing.
+    void click(platform::PointerPosition at);
     void answer_true();
     void answer_false();
     // Grades the five judgements, or asks for all five when one is missing.

@@ -113,5 +113,76 @@ TEST(CursorProtected, ThePromptIsSkippedBothWays) {
     EXPECT_EQ(h.editor().cursor(), 0);
 }
 
+// A click on the text puts the cursor on the nearest position it may rest on: on the line
+// clicked (a glyph covers its baseline row and the row above), at the nearest column; never
+// above the answer line or inside the protected prompt.
+struct ClickCase {
+    int row, column;  // the cell clicked
+    int cursor;       // the index the cursor goes to
+};
+
+void expect_clicks(EditorHarness& h, const std::vector<ClickCase>& clicks) {
+    const std::string text = h.text();
+    for (const ClickCase& click : clicks) {
+        SCOPED_TRACE(::testing::Message() << "click " << click.row << "," << click.column);
+        h.editor().place_cursor_at(click.row, click.column);
+        EXPECT_EQ(h.editor().cursor(), click.cursor);
+        h.expect_cursor_on_its_cell();
+        h.expect_fresh_drawing();
+    }
+    EXPECT_EQ(h.text(), text);
+}
+
+TEST(CursorClicks, InAnAnswerBelowTheProtectedPrompt) {
+    // Work "x+1" on row 3; the answer line; "y=" protected, then "2x+10" on row 5 and "7"
+    // on row 7.
+    const std::string prompt = code(MT_PROTECT_OPEN) + "y=" + code(MT_PROTECT_CLOSE);
+    EditorHarness h(prompt);
+    h.run("\"x+1\" Down \"2x+10\" Enter \"7\"");
+    ASSERT_EQ(h.text(), "x+1" + std::string(1, kAnswerLine) + prompt + "2x+10\x0D" "7");
+    expect_clicks(h, {
+        {5, 5, 10},   // on the "+"
+        {4, 5, 10},   // the upper half of the same glyph
+        {5, 1, 8},    // on the prompt: just after it
+        {3, 2, 8},    // in the work area: the answer's first line
+        {5, 30, 13},  // right of the line's end
+        {7, 1, 14},   // the last line
+        {9, 9, 15},   // below everything: the end of the text
+    });
+}
+
+TEST(CursorClicks, IntoAFraction) {
+    // "a+" then 12/3 (numerator on row 3, denominator on row 5 around the main row 4), "b".
+    EditorHarness h("", "", true);
+    h.run("\"a+\" F3 \"12\" Down \"3\" Right \"b\"");
+    ASSERT_EQ(h.text(), "a+" + frac("12", "3") + "b");
+    expect_clicks(h, {
+        {5, 5, 9},    // before the "3" of the denominator
+        {5, 6, 10},   // the denominator's end
+        {2, 5, 5},    // before the "2" of the numerator
+        {1, 4, 4},    // above the numerator: into it
+        {4, 3, 2},    // just before the fraction
+        {4, 7, 11},   // before the "b"
+    });
+}
+
+// A click arrives as a pointer key holding the pixel: the cell under it is the window's
+// column (x - x1) / 8 and half row (y - y1) / 9; a click outside the window moves nothing.
+TEST(CursorClicks, APointerKeyClicksTheCellUnderItsPixel) {
+    EditorHarness h("", "", true);
+    h.run("\"a+\" F3 \"12\" Down \"3\" Right \"b\"");
+    const auto click = [&h](int x, int y) {
+        h.editor().handle_key(platform::pointer_key({x, y}));
+        h.expect_cursor_on_its_cell();
+        return h.editor().cursor();
+    };
+    const int x1 = kProblemWindow.x1, y1 = kProblemWindow.y1;
+    EXPECT_EQ(click(x1 + 5 * 8 + 3, y1 + 5 * 9 + 4), 9);  // the "3" of the denominator
+    EXPECT_EQ(click(x1 + 4 * 8, y1 + 2 * 9), 4);          // the "1" of the numerator
+    EXPECT_EQ(click(x1 - 1, y1 + 5 * 9), 4);              // left of the window
+    EXPECT_EQ(click(x1 + 7 * 8 + 7, y1 + 4 * 9 + 8), 11);  // the "b"
+    EXPECT_EQ(h.text(), "a+" + frac("12", "3") + "b");
+}
+
 }  // namespace
 }  // namespace qx::editor::testing

@@ -75,10 +75,29 @@ TEST(WebKeysTest, CharactersAndKeysWithoutACode) {
         {{"Dead", "Quote"}, std::nullopt},
         {{"Insert", "Insert", false, true}, std::nullopt},
         {{";", "Semicolon", false, true}, std::nullopt},
+        // A click on the screen: its pixel, which must lie on the screen.
+        {{"Pointer", "0 0"}, pointer_key({0, 0})},
+        {{"Pointer", "639 479"}, pointer_key({639, 479})},
+        {{"Pointer", "640 10"}, std::nullopt},
+        {{"Pointer", "10 480"}, std::nullopt},
+        {{"Pointer", "10"}, std::nullopt},
+        {{"Pointer", "1 2 3"}, std::nullopt},
+        {{"Pointer", "-1 2"}, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(key_for_web_event(c.event), c.code) << c.event.key << " " << c.event.code;
     }
+}
+
+TEST(WebKeysTest, APointerCodeKeepsItsPixelAndIsNoKey) {
+    for (const PointerPosition at : {PointerPosition{0, 0}, PointerPosition{639, 479},
+                                     PointerPosition{320, 17}}) {
+        const int code = pointer_key(at);
+        EXPECT_TRUE(is_pointer_key(code));
+        EXPECT_EQ(pointer_position(code).x, at.x);
+        EXPECT_EQ(pointer_position(code).y, at.y);
+    }
+    for (const int key : {0, 255, keys::kCtrlDown, keys::kF1}) EXPECT_FALSE(is_pointer_key(key));
 }
 
 }  // namespace

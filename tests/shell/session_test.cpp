@@ -296,6 +296,27 @@ TEST(SelectiveChoice, AnswersChecksAndRefusesAnIncompleteAnswer) {
     EXPECT_EQ(f.stored_header().score(1), 100);
 }
 
+// A click on the grid's column of a statement shows that statement; one outside the grid,
+// or on the statement shown, leaves it. The grid's columns are 16 pixels wide from the
+// window's x = 492, its frame from y = 351 to 387.
+TEST(SelectiveChoice, AClickOnTheGridShowsThatStatement) {
+    SessionFixture f;
+    f.begin({ProblemSpec{'S', 0, "Judge", {"s1", "s2", "s3", "s4", "s5"}}});
+    const graphics::Window& window = *f.screen().problem_window();
+    const auto click = [&](int x, int y) {
+        f.keys({platform::pointer_key({window.x1 + x, window.y1 + y})});
+        return f.session().selective_choice().choice_cursor();
+    };
+    EXPECT_EQ(click(492 + 3 * 16 + 4, 360), 3);
+    EXPECT_EQ(click(492 + 1, 386), 0);
+    EXPECT_EQ(click(570, 351), 4);
+    EXPECT_EQ(click(300, 360), 4);   // left of the grid
+    EXPECT_EQ(click(500, 340), 4);   // above it
+    f.keys({'y'});
+    EXPECT_EQ(f.response(), "    Y");
+    EXPECT_EQ(f.session().loop_state(), LoopState::selective_choice);
+}
+
 // With the random start at candidate 3, candidates 3, 4, 5, 1, 2 are choices 1 to 5.
 TEST(MultipleChoice, NumbersFromTheRandomStartAndKeepsTheRotation) {
     SessionFixture f;

@@ -415,6 +415,43 @@ test('a tutorial worked by clicks on the buttons and the screen is graded as by 
   assert.deepEqual(errors, []);
 });
 
+test('a click inside a typed answer puts the cursor there, and what follows is graded as by keys', async () => {
+  const script = readScript('clicked_inside');
+  const folder = workingFolder(script.name);
+  assert.equal(runNative(folder, script).status, 0);
+  const { page, errors } = await openPage('fresh');
+  const screen = page.locator('#screen');
+  const at = async (x, y) => {
+    const box = await screen.boundingBox();
+    return { position: { x: x * box.width / 640, y: y * box.height / 480 } };
+  };
+  await afterClicks(page, () => page.keyboard.press('Enter'));
+  await afterClicks(page, () => page.keyboard.press('ArrowDown'));
+  await afterClicks(page, () => page.keyboard.press('Enter'));
+  await afterClicks(page, () => page.keyboard.press('ArrowDown'));
+  const before = await canvasPixels(page);
+  await afterClicks(page, () => page.keyboard.press('8'));
+  // Typing the "8" changed its cell and the cell the cursor went on to (and the status line,
+  // below the problem window's bottom at 438): the left edge of the change in the window is
+  // the "8"'s, and a click there is on the position before it.
+  const typed = await canvasPixels(page);
+  let left = 640, top = 480, bottom = -1;
+  for (let i = 0; i < 438 * 640; ++i) {
+    if (typed.readUInt32LE(4 * i) === before.readUInt32LE(4 * i)) continue;
+    const x = i % 640, y = Math.floor(i / 640);
+    left = Math.min(left, x);
+    top = Math.min(top, y);
+    bottom = Math.max(bottom, y);
+  }
+  assert.ok(bottom >= 0, 'typing changed the screen');
+  await afterClicks(page, async () => screen.click(await at(left + 1, (top + bottom) / 2)));
+  await afterClicks(page, () => page.keyboard.press('-'));
+  await compareShot(page, join(folder, script.name, 'mended.png'), 'clicked inside mended');
+  await afterClicks(page, () => page.keyboard.press('Control+End'));
+  await compareShot(page, join(folder, script.name, 'graded.png'), 'clicked inside graded');
+  assert.deepEqual(errors, []);
+});
+
 test('what is typed into the field a touch keyboard fills reaches the tutor', async () => {
   const { page, errors } = await openPage('fresh');
   await page.evaluate(() => { document.getElementById('typing').hidden = false; });
