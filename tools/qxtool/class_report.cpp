@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStyle =
     "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
-    "td,th{border:1px solid #999;padding:.2em .6em;text-align:left}"
+    "td,th{border:1px solid #888;padding:.2em .6em;text-align:left}"
     ".bar{background:#3a6ea5;height:1em;display:inline-block;vertical-align:middle}"
     ".meter{width:20em;background:#e6e6e6;display:inline-block}"
     "@media print{a{color:inherit;text-decoration:none}}</style>\n";
