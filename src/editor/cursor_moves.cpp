@@ -8,7 +8,7 @@ using namespace mathtext;
 
 namespace {
 
-bool protected_cell(const LayoutCell& c) { return c.colour == 5; }
+bool protected_cell(const LayoutCell& c) { return c.colour == kProtectedColour; }
 
 }  // namespace
 

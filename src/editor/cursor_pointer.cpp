@@ -11,15 +11,8 @@ using namespace mathtext;
 
 namespace {
 
-// The cells of the editor's drawing, in pixels of the normal font (render_primitives.cpp):
-// a glyph at baseline row r and column c has its top left corner at (8 c, 9 (r - 1)) of the
-// window and is 18 pixels tall.
-constexpr int kCellWidth = 8;
-constexpr int kRowHeight = 9;
 // What one row off the clicked line costs: more than any line's width in columns.
 constexpr int kRowPenalty = 1000;
-// The colour type of a protected region's cells (the prompt), where the cursor never rests.
-constexpr int kProtectedColour = 5;
 
 // How far a click on (row, column) lies from the cursor position drawn at `cell`. A glyph at
 // baseline row r covers rows r - 1 and r, so a click on either is on its line; leaving the

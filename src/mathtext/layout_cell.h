@@ -10,6 +10,10 @@
 namespace qx::mathtext {
 
 // One code of a laid-out text, at the same index as the code.
+// The colour type of a protected region's cells (a prompt): drawn in its own colour, and
+// never a place where the editor's cursor rests.
+inline constexpr std::int16_t kProtectedColour = 5;
+
 struct LayoutCell {
     std::int16_t column = 0;
     std::int16_t row = 0;        // baseline row of a plain glyph; rows grow downward

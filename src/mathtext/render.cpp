@@ -14,7 +14,6 @@ namespace qx::mathtext {
 
 namespace {
 
-constexpr int kRowHeight = 9;
 constexpr int kLeastScroll = 10;
 
 // A glyph covers its row and the one below; the row after that is the first one free.

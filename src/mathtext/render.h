@@ -14,6 +14,11 @@
 
 namespace qx::mathtext {
 
+// The character grid of drawn math text, in pixels of the normal font: a glyph at baseline row
+// r and column c has its top left corner at (8 c, 9 (r - 1)) of the window.
+inline constexpr int kCellWidth = 8;
+inline constexpr int kRowHeight = 9;
+
 struct Drawing;
 
 // The window text is drawn into: its inside in screen pixels (x2, y2 one past the last pixel)

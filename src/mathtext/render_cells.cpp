@@ -138,7 +138,7 @@ int CellPainter::limit(int i) {
 
 int CellPainter::protect(int i) {
     for (int k = i; k < d_.count; ++k) {
-        cell(k).colour = 5;
+        cell(k).colour = kProtectedColour;
         if (code(k) == MT_PROTECT_CLOSE) break;
     }
     return i + 1;

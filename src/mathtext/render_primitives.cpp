@@ -13,8 +13,6 @@ namespace qx::mathtext {
 
 namespace {
 
-constexpr int kCellWidth = 8;
-constexpr int kRowHeight = 9;
 constexpr int kSmallCellWidth = 6;
 constexpr int kSmallRowHeight = 4;
 // A small glyph in a normal cell stands this far below the cell's top and one pixel in from
